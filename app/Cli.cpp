@@ -1,0 +1,2 @@
+// The game executable's command line.
+namespace app {}
