@@ -1,0 +1,128 @@
+#pragma once
+// Components: behaviour attached to one object. Callbacks are virtual; the frame loop calls them
+// inside its guard, in the order the engine documents.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Methods.h"
+#include "platform/Object.h"
+#include "platform/Sequence.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class Collider;
+class Fields;
+
+// Declares a component class: its name, its base, and its by-name table (which inherits the base's).
+// A class lists its own receivers in `static std::vector<Method> byName()`.
+#define PLATFORM_COMPONENT(Class, BaseClass)                                                        \
+public:                                                                                             \
+    using Base = BaseClass;                                                                         \
+    static constexpr const char* kClassName = #Class;                                               \
+    const char* className() const override { return #Class; }                                       \
+    static const ::platform::MethodTable& staticMethods() {                                         \
+        static const ::platform::MethodTable table(                                                 \
+            &BaseClass::staticMethods(),                                                            \
+            Class::byName == BaseClass::byName ? std::vector<::platform::Method>{} : Class::byName()); \
+        return table;                                                                               \
+    }                                                                                               \
+    const ::platform::MethodTable& methods() const override { return staticMethods(); }            \
+    std::unique_ptr<::platform::Component> newInstance() const override {                           \
+        if constexpr (std::is_abstract_v<Class>) return nullptr;                                    \
+        else return std::make_unique<Class>();                                                      \
+    }                                                                                               \
+                                                                                                    \
+public:
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    static constexpr const char* kClassName = "Component";
+    virtual const char* className() const { return kClassName; }
+    static const MethodTable& staticMethods() {
+        static const MethodTable table;
+        return table;
+    }
+    virtual const MethodTable& methods() const { return staticMethods(); }
+    static std::vector<Method> byName() { return {}; }
+    // A new instance of the same class with its construction defaults (for copies).
+    virtual std::unique_ptr<Component> newInstance() const { return nullptr; }
+
+    // Editor data: one visit serves loading, cloning and dumping. Subclasses chain to their base.
+    virtual void fields(Fields&) {}
+
+    // Lower runs earlier among the creation and enable steps of a scene load; nothing else.
+    virtual int loadPriority() const { return 0; }
+    // Quit steps with a higher order run after the others.
+    virtual int quitOrder() const { return 0; }
+
+    GameObject& gameObject() const { return *object_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Engine use: the flag from editor data, before the component is attached.
+    void setEnabledRaw(bool on) { enabled_ = on; }
+    // Created, enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // --- lifecycle (all optional) ---
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+    // --- sequences ---
+    SequenceHandle startSequence(Sequence seq);
+    SequenceHandle startSequence(const std::string& name, const Arg& arg = {});
+    void stopSequence(const std::string& name);
+    void stopSequence(const SequenceHandle& handle);
+    void stopAllSequences();
+    bool isRunning(const std::string& name) const;
+
+    // --- delayed by-name calls (scaled time) ---
+    void invoke(const std::string& name, float delay);
+    void cancelInvoke(const std::string& name);
+    void cancelInvoke();
+    bool isInvoking(const std::string& name) const;
+
+    // --- by-name messages to this component's object ---
+    void sendMessage(const std::string& name, const Arg& arg = {}, bool requireReceiver = true);
+
+    template <typename T>
+    T* getComponent() const;
+
+private:
+    friend class World;
+    friend class GameObject;
+    GameObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledState_ = false;  // OnEnable ran and OnDisable has not
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyRequested_ = false;
+};
+
+// The base of game scripts.
+class Behaviour : public Component {
+    PLATFORM_COMPONENT(Behaviour, Component)
+};
+
+}  // namespace platform

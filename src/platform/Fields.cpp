@@ -1,0 +1,130 @@
+#include "platform/Fields.h"
+
+#include <fmt/format.h>
+
+#include "platform/GameObject.h"
+
+namespace platform {
+
+using nlohmann::json;
+
+LoadError::LoadError(std::string file, std::string object, std::string field, const std::string& message)
+    : std::runtime_error(fmt::format("{}: object \"{}\"{}: {}", file, object,
+                                     field.empty() ? std::string() : fmt::format(", field \"{}\"", field), message)),
+      file_(std::move(file)),
+      object_(std::move(object)),
+      field_(std::move(field)) {}
+
+std::string Fields::fieldPath() const {
+    std::string out;
+    for (const auto& p : path_) {
+        if (!out.empty() && p[0] != '[') out += '.';
+        out += p;
+    }
+    return out;
+}
+
+void Fields::fail(const std::string& message) const {
+    // The builder adds the file and object; the field path travels in the message's field slot.
+    throw LoadError("", "", fieldPath(), message);
+}
+
+namespace {
+float asFloat(const json& j, const Fields& f) {
+    if (!j.is_number()) f.fail("expected a number");
+    return j.get<float>();
+}
+}  // namespace
+
+void Fields::load(const json& j, bool& v) {
+    if (!j.is_boolean()) fail("expected true or false");
+    v = j.get<bool>();
+}
+
+void Fields::load(const json& j, int& v) {
+    if (j.is_number_integer()) {
+        const auto i = j.get<std::int64_t>();
+        if (i < INT32_MIN || i > INT32_MAX) fail("integer out of range");
+        v = static_cast<int>(i);
+        return;
+    }
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        if (u > INT32_MAX) fail("integer out of range");
+        v = static_cast<int>(u);
+        return;
+    }
+    fail("expected an integer");
+}
+
+void Fields::load(const json& j, float& v) { v = asFloat(j, *this); }
+
+void Fields::load(const json& j, double& v) {
+    if (!j.is_number()) fail("expected a number");
+    v = j.get<double>();
+}
+
+void Fields::load(const json& j, std::string& v) {
+    if (!j.is_string()) fail("expected a text");
+    v = j.get<std::string>();
+}
+
+namespace {
+template <int N>
+void loadArray(const json& j, float* out, const Fields& f) {
+    if (!j.is_array() || j.size() != N) f.fail(fmt::format("expected an array of {} numbers", N));
+    for (int i = 0; i < N; ++i) out[i] = asFloat(j[static_cast<std::size_t>(i)], f);
+}
+}  // namespace
+
+void Fields::load(const json& j, glm::vec2& v) { loadArray<2>(j, &v.x, *this); }
+void Fields::load(const json& j, glm::vec3& v) { loadArray<3>(j, &v.x, *this); }
+void Fields::load(const json& j, glm::vec4& v) { loadArray<4>(j, &v.x, *this); }
+void Fields::load(const json& j, glm::quat& v) {
+    float c[4];
+    loadArray<4>(j, c, *this);
+    v = glm::quat(c[3], c[0], c[1], c[2]);
+}
+
+void Fields::load(const json& j, Color& v) {
+    if (j.is_array() && j.size() == 3) {
+        float c[3];
+        loadArray<3>(j, c, *this);
+        v = Color(c[0], c[1], c[2], 1.0f);
+        return;
+    }
+    float c[4];
+    loadArray<4>(j, c, *this);
+    v = Color(c[0], c[1], c[2], c[3]);
+}
+
+GameObject* Fields::resolve(const json& j) {
+    if (j.is_null()) return nullptr;
+    if (!resolver_) fail("references cannot be resolved here");
+    std::string error;
+    GameObject* o = resolver_(j, error);
+    if (!error.empty()) fail(error);
+    return o;
+}
+
+GameObject* Fields::objectOf(const Object* o) {
+    if (!o) return nullptr;
+    if (auto* g = dynamic_cast<const GameObject*>(o)) return const_cast<GameObject*>(g);
+    if (auto* c = dynamic_cast<const Component*>(o)) return &c->gameObject();
+    return nullptr;
+}
+
+int Fields::componentIndex(const Component* c) {
+    const auto& list = c->gameObject().components();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == c) return static_cast<int>(i);
+    return -1;
+}
+
+Component* Fields::componentAt(GameObject* o, int index) {
+    const auto& list = o->components();
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    return list[static_cast<std::size_t>(index)].get();
+}
+
+}  // namespace platform

@@ -1,0 +1,292 @@
+#pragma once
+// The one visit of a component's editor data: loading from scene data, cloning and dumping.
+#include <any>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/math.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/Object.h"
+
+namespace platform {
+
+class GameObject;
+class Component;
+class Transform;
+
+// A scene-data error: names the file, the object path and the field.
+class LoadError : public std::runtime_error {
+public:
+    LoadError(std::string file, std::string object, std::string field, const std::string& message);
+    const std::string& file() const { return file_; }
+    const std::string& object() const { return object_; }
+    const std::string& field() const { return field_; }
+
+private:
+    std::string file_, object_, field_;
+};
+
+template <typename T>
+concept HasFields = requires(T& t, class Fields& f) { t.fields(f); };
+
+template <typename T>
+struct IsRef : std::false_type {};
+template <typename T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>> : std::true_type {
+    using Element = T;
+};
+template <typename A>
+struct IsVector<std::vector<bool, A>> : std::false_type {};
+
+class Fields {
+public:
+    enum class Mode { Load, Dump, CloneRead, CloneWrite };
+
+    // Resolves a reference in scene data ({"ref": path} or {"template": name}) to an object.
+    using Resolver = std::function<GameObject*(const nlohmann::json& value, std::string& error)>;
+    // Writes a reference for dumping.
+    using Writer = std::function<nlohmann::json(const GameObject* object)>;
+
+    static Fields loader(const nlohmann::json& data, Resolver resolver) {
+        Fields f(Mode::Load);
+        f.in_ = &data;
+        f.resolver_ = std::move(resolver);
+        return f;
+    }
+    static Fields dumper(nlohmann::json& out, Writer writer) {
+        Fields f(Mode::Dump);
+        f.out_ = &out;
+        f.writer_ = std::move(writer);
+        return f;
+    }
+    static Fields cloneReader(std::vector<std::any>& values) {
+        Fields f(Mode::CloneRead);
+        f.values_ = &values;
+        return f;
+    }
+    // `remap` answers the copy's counterpart of an object inside the source tree, or the object itself.
+    static Fields cloneWriter(std::vector<std::any>& values, std::function<GameObject*(GameObject*)> remap) {
+        Fields f(Mode::CloneWrite);
+        f.values_ = &values;
+        f.remap_ = std::move(remap);
+        return f;
+    }
+
+    Mode mode() const { return mode_; }
+
+    template <typename T>
+    void operator()(const char* name, T& value) {
+        switch (mode_) {
+            case Mode::Load:
+                if (in_->is_object()) {
+                    auto it = in_->find(name);
+                    if (it != in_->end()) {
+                        pushField(name);
+                        load(*it, value);
+                        popField();
+                    }
+                }
+                break;
+            case Mode::Dump: {
+                nlohmann::json j;
+                dump(j, value);
+                (*out_)[name] = std::move(j);
+                break;
+            }
+            case Mode::CloneRead:
+                values_->push_back(std::any(value));
+                break;
+            case Mode::CloneWrite: {
+                if (next_ >= values_->size()) throw std::logic_error("fields visit changed between read and write");
+                value = std::any_cast<T>((*values_)[next_++]);
+                remapValue(value);
+                break;
+            }
+        }
+    }
+
+    // The dotted field path being loaded (for error messages).
+    std::string fieldPath() const;
+    [[noreturn]] void fail(const std::string& message) const;
+
+private:
+    explicit Fields(Mode m) : mode_(m) {}
+    void pushField(const std::string& n) { path_.push_back(n); }
+    void popField() { path_.pop_back(); }
+
+    // --- load ---
+    void load(const nlohmann::json& j, bool& v);
+    void load(const nlohmann::json& j, int& v);
+    void load(const nlohmann::json& j, float& v);
+    void load(const nlohmann::json& j, double& v);
+    void load(const nlohmann::json& j, std::string& v);
+    void load(const nlohmann::json& j, glm::vec2& v);
+    void load(const nlohmann::json& j, glm::vec3& v);
+    void load(const nlohmann::json& j, glm::vec4& v);
+    void load(const nlohmann::json& j, glm::quat& v);
+    void load(const nlohmann::json& j, Color& v);
+    GameObject* resolve(const nlohmann::json& j);
+    template <typename E>
+        requires std::is_enum_v<E>
+    void load(const nlohmann::json& j, E& v) {
+        int i = 0;
+        load(j, i);
+        v = static_cast<E>(i);
+    }
+    template <typename T>
+    void load(const nlohmann::json& j, Ref<T>& v) {
+        GameObject* o = resolve(j);
+        if (!o) {
+            v.reset();
+            return;
+        }
+        v = refTo<T>(o);
+        if (!v) fail(std::string("the object has no component of the expected kind"));
+    }
+    template <typename T>
+    void load(const nlohmann::json& j, std::vector<T>& v) {
+        if (!j.is_array()) fail("expected an array");
+        std::vector<T> out;
+        out.reserve(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            pushField("[" + std::to_string(i) + "]");
+            T item{};
+            load(j[i], item);
+            out.push_back(std::move(item));
+            popField();
+        }
+        v = std::move(out);
+    }
+    template <typename T>
+        requires HasFields<T>
+    void load(const nlohmann::json& j, T& v) {
+        if (!j.is_object()) fail("expected an object");
+        const nlohmann::json* saved = in_;
+        in_ = &j;
+        v.fields(*this);
+        in_ = saved;
+    }
+
+    // --- dump ---
+    void dump(nlohmann::json& j, const bool& v) { j = v; }
+    void dump(nlohmann::json& j, const int& v) { j = v; }
+    void dump(nlohmann::json& j, const float& v) { j = v; }
+    void dump(nlohmann::json& j, const double& v) { j = v; }
+    void dump(nlohmann::json& j, const std::string& v) { j = v; }
+    void dump(nlohmann::json& j, const glm::vec2& v) { j = {v.x, v.y}; }
+    void dump(nlohmann::json& j, const glm::vec3& v) { j = {v.x, v.y, v.z}; }
+    void dump(nlohmann::json& j, const glm::vec4& v) { j = {v.x, v.y, v.z, v.w}; }
+    void dump(nlohmann::json& j, const glm::quat& v) { j = {v.x, v.y, v.z, v.w}; }
+    void dump(nlohmann::json& j, const Color& v) { j = {v.r, v.g, v.b, v.a}; }
+    template <typename E>
+        requires std::is_enum_v<E>
+    void dump(nlohmann::json& j, const E& v) {
+        j = static_cast<int>(v);
+    }
+    template <typename T>
+    void dump(nlohmann::json& j, const Ref<T>& v) {
+        j = writer_ ? writer_(objectOf(v.get())) : nlohmann::json();
+    }
+    template <typename T>
+    void dump(nlohmann::json& j, const std::vector<T>& v) {
+        j = nlohmann::json::array();
+        for (const auto& item : v) {
+            nlohmann::json e;
+            dump(e, item);
+            j.push_back(std::move(e));
+        }
+    }
+    template <typename T>
+        requires HasFields<T>
+    void dump(nlohmann::json& j, const T& v) {
+        nlohmann::json* saved = out_;
+        j = nlohmann::json::object();
+        out_ = &j;
+        const_cast<T&>(v).fields(*this);
+        out_ = saved;
+    }
+
+    // --- clone ---
+    template <typename T>
+    void remapValue(T& v) {
+        if constexpr (IsRef<T>::value) {
+            using Target = typename IsRef<T>::Target;
+            if (GameObject* o = objectOf(v.get())) {
+                GameObject* mapped = remap_(o);
+                if (mapped != o) v = counterpart<Target>(v.get(), mapped);
+            }
+        } else if constexpr (IsVector<T>::value) {
+            for (auto& e : v) remapValue(e);
+        } else if constexpr (HasFields<T>) {
+            // Nested editor structs: remap their references through a second visit.
+            std::vector<std::any> inner;
+            auto reader = Fields::cloneReader(inner);
+            v.fields(reader);
+            auto writer = Fields::cloneWriter(inner, remap_);
+            v.fields(writer);
+        }
+    }
+
+    template <typename T>
+    static Ref<T> refTo(GameObject* o);
+    template <typename T>
+    static Ref<T> counterpart(T* original, GameObject* mappedObject);
+    static GameObject* objectOf(const Object* o);
+    static int componentIndex(const Component* c);
+    static Component* componentAt(GameObject* o, int index);
+
+    Mode mode_;
+    const nlohmann::json* in_ = nullptr;
+    nlohmann::json* out_ = nullptr;
+    std::vector<std::any>* values_ = nullptr;
+    std::size_t next_ = 0;
+    Resolver resolver_;
+    Writer writer_;
+    std::function<GameObject*(GameObject*)> remap_;
+    std::vector<std::string> path_;
+};
+
+}  // namespace platform
+
+#include "platform/GameObject.h"
+
+namespace platform {
+
+template <typename T>
+Ref<T> Fields::refTo(GameObject* o) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+        return Ref<GameObject>(o);
+    } else if constexpr (std::is_same_v<T, Transform>) {
+        return Ref<Transform>(&o->transform());
+    } else {
+        return Ref<T>(o->getComponent<T>());
+    }
+}
+
+template <typename T>
+Ref<T> Fields::counterpart(T* original, GameObject* mapped) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+        (void)original;
+        return Ref<GameObject>(mapped);
+    } else if constexpr (std::is_same_v<T, Transform>) {
+        (void)original;
+        return Ref<Transform>(&mapped->transform());
+    } else {
+        Component* c = componentAt(mapped, componentIndex(original));
+        return Ref<T>(dynamic_cast<T*>(c));
+    }
+}
+
+}  // namespace platform

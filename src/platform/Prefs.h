@@ -1,0 +1,80 @@
+#pragma once
+// Saved preferences: typed values under case-sensitive string keys. Memory holds the truth, so
+// every read answers the last write at once; the stored copy (SQLite, or memory in tests) gets
+// the changes in one transaction per store, so values written together are kept or lost together.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+enum class PrefType { Int, Float, String };
+
+// "int", "float" or "string".
+const char* toString(PrefType type);
+
+// The alternatives are in PrefType's order.
+using PrefValue = std::variant<int, float, std::string>;
+
+struct PrefEntry {
+    std::string key;
+    PrefValue value;
+
+    PrefType type() const { return static_cast<PrefType>(value.index()); }
+    // Floats compare as floats (NaN differs from itself, -0 equals 0); compare bits where that matters.
+    bool operator==(const PrefEntry&) const = default;
+};
+
+class Prefs {
+public:
+    // --- What the game calls. A set replaces both the value and the type.
+    static void setInt(std::string_view key, int value);
+    static void setFloat(std::string_view key, float value);
+    static void setString(std::string_view key, std::string_view value);
+    // The default is answered when the key is absent or holds another type.
+    static int getInt(std::string_view key, int def = 0);
+    static float getFloat(std::string_view key, float def = 0.0f);
+    static std::string getString(std::string_view key, std::string_view def = {});
+    static bool hasKey(std::string_view key);
+    static std::optional<PrefType> typeOf(std::string_view key);
+    static void deleteKey(std::string_view key);
+    static void deleteAll();
+    // Stores every change made since the last store, now.
+    static void save();
+
+    // --- What the engine calls.
+    // Opens (or creates, with its folders) a SQLite store and loads it. A file that cannot be opened
+    // or is corrupt is renamed to "<path>.corrupt-<n>", an error is logged and a fresh store starts.
+    // Answers false when not even a fresh file could be made: values then live in memory only.
+    // The current store is closed first, as by close().
+    static bool openFile(const std::string& path);
+    // Starts an empty in-memory store (the state before any openFile). The current one is closed first.
+    static void useMemory();
+    // End of every frame: stores what changed since the last store, in one transaction. Does nothing
+    // when nothing changed.
+    static void flushIfDirty();
+    // Stores pending changes, closes the file and leaves an empty in-memory store.
+    static void close();
+    // What a relaunch sees: changes not yet stored are dropped and memory is read back from the
+    // stored copy.
+    static void reloadFromStore();
+    // Empties memory and the stored copy at once, for tests that want a clean store.
+    static void clearAll();
+
+    // --- Inspection, sorted by key (bytewise).
+    static std::vector<PrefEntry> entries();         // memory
+    static std::vector<PrefEntry> storedSnapshot();  // the stored copy, as last stored
+    // Stores (transactions) committed since the store was opened.
+    static std::uint64_t storeCount();
+
+    // For the `prefs FILE` command: "key<TAB>type<TAB>value" lines sorted by key, floats in their
+    // shortest exact form, "\", tab, newline and carriage return escaped in keys and texts. Opens
+    // the file read-only and never changes or moves it. On failure answers no lines and sets *error
+    // (cleared on success).
+    static std::vector<std::string> dumpFile(const std::string& path, std::string* error);
+};
+
+}  // namespace platform

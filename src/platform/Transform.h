@@ -1,0 +1,80 @@
+#pragma once
+// Pose and place in the hierarchy. World = parent's world composed with local (translate, rotate, scale).
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+#include "platform/Component.h"
+
+namespace platform {
+
+class Transform : public Component {
+    PLATFORM_COMPONENT(Transform, Component)
+public:
+    void fields(Fields& f) override;
+
+    // --- local pose ---
+    glm::vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    glm::quat localRotation() const { return localRotation_; }
+    void setLocalRotation(const glm::quat& q);
+    glm::vec3 localScale() const { return localScale_; }
+    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& e);
+
+    // --- world pose ---
+    glm::vec3 position() const;
+    void setPosition(const glm::vec3& p);
+    glm::quat rotation() const;
+    void setRotation(const glm::quat& q);
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(const glm::vec3& e);
+    // Accumulated scale (exact without rotated non-uniform parents).
+    glm::vec3 lossyScale() const;
+
+    glm::vec3 forward() const;
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+    // Look rotation of `dir` with world up; a zero vector leaves the rotation unchanged with a warning.
+    void setForward(const glm::vec3& dir);
+    // Shortest-arc rotation from world up to `dir`.
+    void setUp(const glm::vec3& dir);
+
+    glm::vec3 transformPoint(const glm::vec3& p) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
+    glm::vec3 transformDirection(const glm::vec3& d) const;
+    glm::vec3 inverseTransformDirection(const glm::vec3& d) const;
+
+    enum class Space { Self, World };
+    void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
+    void rotate(const glm::vec3& axis, float degrees, Space space = Space::Self);
+    void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+    void translate(const glm::vec3& delta, Space space = Space::Self);
+    void lookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+    void lookAt(const Transform& target) { lookAt(target.position()); }
+
+    // --- hierarchy ---
+    Transform* parent() const;
+    // With keepWorldPose the world pose stays and local values are recomputed; a cycle is refused.
+    void setParent(Transform* parent, bool keepWorldPose = true);
+    Transform& root();
+    int childCount() const;
+    Transform* child(int index) const;
+    std::vector<Transform*> children() const;
+    // Direct child by name, or a relative "a/b/c" path; inactive objects included.
+    Transform* find(const std::string& path) const;
+    // First descendant with that name, depth-first pre-order, itself excluded.
+    Transform* findDescendant(const std::string& name) const;
+    bool isChildOf(const Transform& other) const;
+    // Depth-first pre-order list; without includeInactive, inactive subtrees are left out.
+    std::vector<Transform*> walk(bool includeSelf, bool includeInactive);
+
+private:
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace platform

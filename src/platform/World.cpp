@@ -1,0 +1,1076 @@
+#include "platform/World.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "platform/Content.h"
+#include "platform/Fields.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Process.h"
+
+namespace platform {
+
+namespace {
+ResetHook worldReset("World", [] { World::get().clear(); });
+
+std::string describe(float v) {
+    if (v == static_cast<float>(static_cast<long long>(v))) return std::to_string(static_cast<long long>(v));
+    return fmt::format("{}", v);
+}
+}  // namespace
+
+World& World::get() {
+    static World world;
+    return world;
+}
+
+World::World() : clock_(std::make_shared<ManualClock>()) {}
+
+void World::setClock(std::shared_ptr<Clock> clock) {
+    clock_ = std::move(clock);
+    realOrigin_ = clock_->now();
+    lastFrameReal_ = realOrigin_;
+}
+
+void World::setContent(std::shared_ptr<Content> content) { content_ = std::move(content); }
+
+void World::addSubsystem(Subsystem* s) {
+    if (std::find(subsystems_.begin(), subsystems_.end(), s) == subsystems_.end()) subsystems_.push_back(s);
+}
+
+void World::removeSubsystem(Subsystem* s) { std::erase(subsystems_, s); }
+
+void World::clear() {
+    for (auto& s : sequences_)
+        if (s->top) {
+            s->top.destroy();
+            s->top = {};
+        }
+    sequences_.clear();
+    invokes_.clear();
+    startQueue_.clear();
+    pendingDestroy_.clear();
+    pendingComponentDestroy_.clear();
+    delayedDestroy_.clear();
+    for (GameObject* o : objects_)
+        if (o) o->markDead();
+    // Free without callbacks; a component's destructor may still reach the world (colliders leave physics).
+    objects_.clear();
+    sceneRoots_.clear();
+    persistentRoots_.clear();
+    sceneName_.clear();
+    pendingScene_.clear();
+    quitRequested_ = quit_ = false;
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        posted_.clear();
+    }
+    frame_ = 0;
+    unscaledDeltaTime_ = deltaTime_ = 0;
+    gameTime_ = fixedTime_ = fixedAccumulator_ = 0;
+    timeScale_ = frameTimeScale_ = 1;
+    fixedDeltaTime_ = 0.02f;
+    maximumDeltaTime_ = 0.3333333f;
+    maxFixedSteps_ = 8;
+    inFixedStep_ = false;
+    realOrigin_ = clock_->now();
+    lastFrameReal_ = realOrigin_;
+    phaseHook = nullptr;
+    currentSequence_ = nullptr;
+}
+
+double World::realTime() const { return clock_->now() - realOrigin_; }
+
+void World::setTimeScale(float s) {
+    if (!(s >= 0.0f)) {
+        Log::error("Time scale " + describe(s) + " refused");
+        return;
+    }
+    timeScale_ = s;
+}
+
+// --- the frame ------------------------------------------------------------------
+
+void World::step() {
+    phase(FramePhase::Clock);
+    ++frame_;
+    const double now = clock_->now();
+    double unscaled = frame_ == 1 ? 0.0 : now - lastFrameReal_;
+    if (unscaled < 0) unscaled = 0;
+    if (unscaled > maximumDeltaTime_) unscaled = maximumDeltaTime_;
+    lastFrameReal_ = now;
+    unscaledDeltaTime_ = static_cast<float>(unscaled);
+    frameTimeScale_ = timeScale_;
+    deltaTime_ = unscaledDeltaTime_ * frameTimeScale_;
+    gameTime_ += deltaTime_;
+
+    phase(FramePhase::PostedCalls);
+    std::deque<std::function<void()>> calls;
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        calls.swap(posted_);
+    }
+    for (auto& call : calls) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            Log::error(std::string("Fault in posted call: ") + e.what());
+        }
+    }
+
+    phase(FramePhase::Input);
+    for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onInput();
+
+    phase(FramePhase::FixedSteps);
+    runFixedSteps();
+
+    phase(FramePhase::Start);
+    runStartBatch();
+
+    phase(FramePhase::Update);
+    runUpdates(0);
+
+    phase(FramePhase::DelayedCalls);
+    runDelayedCalls();
+
+    phase(FramePhase::Sequences);
+    resumeSequences(false);
+
+    phase(FramePhase::Animate);
+    for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onAnimate();
+
+    phase(FramePhase::Late);
+    runUpdates(1);
+
+    phase(FramePhase::PointerRouting);
+    for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onPointerRouting();
+
+    phase(FramePhase::Render);
+    runUpdates(2);
+    for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onRender();
+
+    phase(FramePhase::EndOfFrame);
+    resumeSequences(true);
+
+    phase(FramePhase::Destruction);
+    carryOutDestruction();
+
+    phase(FramePhase::SceneChange);
+    changeScene();
+
+    phase(FramePhase::PrefsWrite);
+    Prefs::flushIfDirty();
+
+    phase(FramePhase::Quit);
+    if (quitRequested_ && !quit_) quitNow();
+}
+
+void World::runFixedSteps() {
+    if (!(frameTimeScale_ > 0.0f) || !(fixedDeltaTime_ > 0.0f)) return;
+    fixedAccumulator_ += deltaTime_;
+    int n = 0;
+    while (fixedAccumulator_ >= fixedDeltaTime_ && n < maxFixedSteps_) {
+        inFixedStep_ = true;
+        fixedTime_ += fixedDeltaTime_;
+        runUpdates(3);
+        for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onPhysicsStep(fixedDeltaTime_);
+        inFixedStep_ = false;
+        fixedAccumulator_ -= fixedDeltaTime_;
+        ++n;
+    }
+}
+
+bool World::ready(const Component& c) const {
+    return c.awoken_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.object_->dying_;
+}
+
+void World::runStartBatch() {
+    std::vector<Component*> batch;
+    batch.swap(startQueue_);
+    for (Component* c : batch) c->startQueued_ = false;
+    for (Component* c : batch) {
+        if (c->started_ || !ready(*c)) continue;
+        c->started_ = true;
+        guarded(*c, "start", [&] { c->Start(); });
+    }
+}
+
+void World::runUpdates(int which) {
+    static const char* const steps[] = {"update", "late", "event", "fixed"};
+    std::vector<Component*> list;
+    list.reserve(objects_.size());
+    for (GameObject* o : objects_) {
+        if (!o || o->dying_ || !o->activeInHierarchy_) continue;
+        for (const auto& c : o->components_)
+            if (c->started_ && c->enabled_) list.push_back(c.get());
+    }
+    for (Component* c : list) {
+        if (!c->started_ || !ready(*c)) continue;
+        switch (which) {
+            case 0: guarded(*c, steps[0], [&] { c->Update(); }); break;
+            case 1: guarded(*c, steps[1], [&] { c->LateUpdate(); }); break;
+            case 2: guarded(*c, "gui", [&] { c->OnGUI(); }); break;
+            default: guarded(*c, steps[3], [&] { c->FixedUpdate(); }); break;
+        }
+    }
+}
+
+void World::reportFault(const Component& c, const char* step, const std::string& what) {
+    Log::error(fmt::format("Fault in {} of {} on \"{}\": {}", step, c.className(),
+                           c.object_ ? c.object_->name() : std::string(), what));
+}
+
+// --- activation -------------------------------------------------------------------
+
+void World::queueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    startQueue_.push_back(&c);
+}
+
+void World::unqueueStart(Component& c) {
+    if (!c.startQueued_) return;
+    c.startQueued_ = false;
+    std::erase(startQueue_, &c);
+}
+
+void World::onActiveChanged(GameObject& o, bool /*wasActiveInHierarchy*/) {
+    if (o.dying_ || o.residence_ == Residence::Template) return;
+    // Work out which objects change state, update the flags, then run the callbacks.
+    std::vector<GameObject*> deactivated, activated;
+    std::function<void(GameObject&, bool)> walk = [&](GameObject& g, bool parentActive) {
+        const bool now = parentActive && g.activeSelf_;
+        if (now != g.activeInHierarchy_) {
+            g.activeInHierarchy_ = now;
+            (now ? activated : deactivated).push_back(&g);
+        }
+        for (const auto& ch : g.children_) walk(*ch, now);
+    };
+    walk(o, o.parent_ ? o.parent_->activeInHierarchy_ : true);
+    for (GameObject* g : deactivated) deactivateVisit(*g);
+    for (GameObject* g : activated) activateVisit(*g);
+}
+
+void World::deactivateVisit(GameObject& o) {
+    std::vector<Component*> comps;
+    for (const auto& c : o.components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        unqueueStart(*c);
+        if (c->enabledState_) {
+            c->enabledState_ = false;
+            guarded(*c, "disable", [&] { c->OnDisable(); });
+        }
+    }
+    for (Component* c : comps) stopSequences(*c, nullptr);
+}
+
+void World::activateVisit(GameObject& o) {
+    std::vector<Component*> comps;
+    for (const auto& c : o.components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (!o.activeInHierarchy_ || o.dying_) return;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            guarded(*c, "create", [&] { c->Awake(); });
+            if (!o.activeInHierarchy_ || o.dying_) return;
+        }
+        if (c->enabled_ && !c->enabledState_ && !c->destroyRequested_) {
+            c->enabledState_ = true;
+            guarded(*c, "enable", [&] { c->OnEnable(); });
+            if (c->enabledState_ && ready(*c)) queueStart(*c);
+        }
+    }
+}
+
+void World::onEnabledChanged(Component& c) {
+    GameObject& o = *c.object_;
+    if (o.dying_ || !c.awoken_) return;
+    if (c.enabled_ && o.activeInHierarchy_ && !c.enabledState_) {
+        c.enabledState_ = true;
+        guarded(c, "enable", [&] { c.OnEnable(); });
+        if (c.enabledState_ && ready(c)) queueStart(c);
+    } else if (!c.enabled_ && c.enabledState_) {
+        unqueueStart(c);
+        c.enabledState_ = false;
+        guarded(c, "disable", [&] { c.OnDisable(); });
+    }
+}
+
+void World::onComponentAttached(Component& c) {
+    GameObject& o = *c.object_;
+    if (!o.activeInHierarchy_ || o.dying_) return;
+    c.awoken_ = true;
+    guarded(c, "create", [&] { c.Awake(); });
+    if (c.enabled_ && !c.enabledState_ && o.activeInHierarchy_ && !o.dying_) {
+        c.enabledState_ = true;
+        guarded(c, "enable", [&] { c.OnEnable(); });
+        if (c.enabledState_ && ready(c)) queueStart(c);
+    }
+}
+
+void World::setTreeActiveFlags(GameObject& o, bool parentActive) {
+    o.activeInHierarchy_ = parentActive && o.activeSelf_;
+    for (const auto& ch : o.children_) setTreeActiveFlags(*ch, o.activeInHierarchy_);
+}
+
+void World::registerTree(GameObject& root, Residence residence) {
+    root.visitPreOrder(true, [&](GameObject& g) {
+        g.residence_ = residence;
+        g.creationIndex_ = nextCreation_++;
+        g.registryIndex_ = objects_.size();
+        objects_.push_back(&g);
+        return true;
+    });
+}
+
+void World::wakeTree(const std::vector<GameObject*>& roots, bool sortByPriority) {
+    struct Entry {
+        GameObject* object;
+        Component* component;
+        int priority;
+    };
+    std::vector<Entry> entries;
+    for (GameObject* r : roots) {
+        setTreeActiveFlags(*r, r->parent_ ? r->parent_->activeInHierarchy_ : true);
+        r->visitPreOrder(false, [&](GameObject& g) {
+            for (const auto& c : g.components_)
+                if (!c->awoken_ || (c->enabled_ && !c->enabledState_))
+                    entries.push_back({&g, c.get(), sortByPriority ? c->loadPriority() : 0});
+            return true;
+        });
+    }
+    if (sortByPriority)
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.priority < b.priority; });
+    for (const Entry& e : entries) {
+        GameObject& o = *e.object;
+        Component* c = e.component;
+        if (!o.activeInHierarchy_ || o.dying_) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            guarded(*c, "create", [&] { c->Awake(); });
+            if (!o.activeInHierarchy_ || o.dying_) continue;
+        }
+        if (c->enabled_ && !c->enabledState_ && !c->destroyRequested_) {
+            c->enabledState_ = true;
+            guarded(*c, "enable", [&] { c->OnEnable(); });
+            if (c->enabledState_ && ready(*c)) queueStart(*c);
+        }
+    }
+}
+
+// --- objects ------------------------------------------------------------------------
+
+void World::adoptRoot(std::unique_ptr<GameObject> root, Residence residence) {
+    root->parent_ = nullptr;
+    auto& list = residence == Residence::Persistent ? persistentRoots_ : sceneRoots_;
+    list.push_back(std::move(root));
+}
+
+std::unique_ptr<GameObject> World::detachRoot(GameObject& root) {
+    for (auto* list : {&sceneRoots_, &persistentRoots_}) {
+        for (auto it = list->begin(); it != list->end(); ++it)
+            if (it->get() == &root) {
+                auto owned = std::move(*it);
+                list->erase(it);
+                return owned;
+            }
+    }
+    return nullptr;
+}
+
+GameObject& World::createObject(const std::string& name) {
+    auto owned = std::make_unique<GameObject>(name);
+    GameObject& o = *owned;
+    registerTree(o, Residence::Scene);
+    adoptRoot(std::move(owned), Residence::Scene);
+    wakeTree({&o}, false);
+    return o;
+}
+
+std::unique_ptr<GameObject> World::cloneTree(const GameObject& source) const {
+    std::map<const GameObject*, GameObject*> mapping;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    std::function<std::unique_ptr<GameObject>(const GameObject&)> copy = [&](const GameObject& s) {
+        auto o = std::make_unique<GameObject>(s.name_);
+        o->tag_ = s.tag_;
+        o->layer_ = s.layer_;
+        o->activeSelf_ = s.activeSelf_;
+        mapping[&s] = o.get();
+        pairs.emplace_back(s.transform_, o->transform_);
+        for (const auto& c : s.components_) {
+            if (c.get() == s.transform_) continue;
+            std::unique_ptr<Component> n = c->newInstance();
+            if (!n) n = ComponentRegistry::create(c->className());
+            if (!n) {
+                Log::error(fmt::format("Cannot copy component {} on \"{}\"", c->className(), s.name_));
+                continue;
+            }
+            n->enabled_ = c->enabled_;
+            pairs.emplace_back(c.get(), n.get());
+            o->attachUnwoken(std::move(n));
+        }
+        for (const auto& ch : s.children_) o->adoptChild(copy(*ch));
+        return o;
+    };
+    auto root = copy(source);
+    auto remap = [&](GameObject* g) -> GameObject* {
+        auto it = mapping.find(g);
+        return it == mapping.end() ? g : it->second;
+    };
+    for (auto& [src, dst] : pairs) {
+        std::vector<std::any> values;
+        auto reader = Fields::cloneReader(values);
+        const_cast<Component*>(src)->fields(reader);
+        auto writer = Fields::cloneWriter(values, remap);
+        dst->fields(writer);
+    }
+    return root;
+}
+
+GameObject* World::instantiate(const GameObject* source) {
+    if (!source || !source->alive() || source->dying_) {
+        Log::error("The object you want to instantiate is null.");
+        return nullptr;
+    }
+    auto owned = cloneTree(*source);
+    owned->name_ = source->name_ + "(Clone)";
+    GameObject& o = *owned;
+    // Without a pose, the copy takes the source's own local pose as a root.
+    registerTree(o, Residence::Scene);
+    adoptRoot(std::move(owned), Residence::Scene);
+    if (o.activeSelf_) wakeTree({&o}, false);
+    return &o;
+}
+
+GameObject* World::instantiate(const GameObject* source, const glm::vec3& position, const glm::quat& rotation) {
+    if (!source || !source->alive() || source->dying_) {
+        Log::error("The object you want to instantiate is null.");
+        return nullptr;
+    }
+    auto owned = cloneTree(*source);
+    owned->name_ = source->name_ + "(Clone)";
+    owned->transform_->setLocalPosition(position);
+    owned->transform_->setLocalRotation(rotation);
+    GameObject& o = *owned;
+    registerTree(o, Residence::Scene);
+    adoptRoot(std::move(owned), Residence::Scene);
+    if (o.activeSelf_) wakeTree({&o}, false);
+    return &o;
+}
+
+void World::destroy(GameObject* object) {
+    if (!object || !object->alive() || object->dying_ || object->destroyRequested_) return;
+    if (object->residence_ == Residence::Template) {
+        Log::error("Destroying a template is refused: \"" + object->name_ + "\"");
+        return;
+    }
+    object->destroyRequested_ = true;
+    pendingDestroy_.push_back(object);
+}
+
+DestroyTicket World::destroy(GameObject* object, float delaySeconds) {
+    if (!object || !object->alive() || object->dying_ || object->destroyRequested_) return {};
+    if (object->residence_ == Residence::Template) {
+        Log::error("Destroying a template is refused: \"" + object->name_ + "\"");
+        return {};
+    }
+    const std::uint64_t id = nextTicket_++;
+    delayedDestroy_.push_back({id, object, gameTime_ + std::max(0.0f, delaySeconds)});
+    return DestroyTicket(id);
+}
+
+void DestroyTicket::cancel() {
+    auto& list = World::get().delayedDestroy_;
+    std::erase_if(list, [&](const World::DelayedDestroy& d) { return d.ticket == id_; });
+}
+
+bool DestroyTicket::pending() const {
+    const auto& list = World::get().delayedDestroy_;
+    return std::any_of(list.begin(), list.end(), [&](const World::DelayedDestroy& d) { return d.ticket == id_; });
+}
+
+void World::destroy(Component* component) {
+    if (!component || !component->alive() || component->destroyRequested_) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::error("A transform cannot be destroyed: \"" + component->object_->name_ + "\"");
+        return;
+    }
+    if (component->object_->residence_ == Residence::Template || component->object_->dying_) return;
+    component->destroyRequested_ = true;
+    pendingComponentDestroy_.push_back(component);
+}
+
+void World::keepAcrossLoads(GameObject* object) {
+    if (!object || !object->alive() || object->dying_) return;
+    if (object->parent_) {
+        Log::error("Only root objects can be kept across loads: \"" + object->name_ + "\"");
+        return;
+    }
+    if (object->residence_ != Residence::Scene) return;
+    auto owned = detachRoot(*object);
+    if (!owned) return;
+    object->visitPreOrder(true, [](GameObject& g) {
+        g.residence_ = Residence::Persistent;
+        return true;
+    });
+    adoptRoot(std::move(owned), Residence::Persistent);
+}
+
+void World::refreshAfterReparent(GameObject& o) {
+    const Residence r = o.parent_ ? o.parent_->residence_ : (o.residence_ == Residence::Persistent ? Residence::Persistent
+                                                                                                   : Residence::Scene);
+    o.visitPreOrder(true, [&](GameObject& g) {
+        g.residence_ = r;
+        return true;
+    });
+    onActiveChanged(o, o.activeInHierarchy_);
+}
+
+void World::endComponentSchedules(const Component& c) {
+    stopSequences(c, nullptr);
+    cancelInvokes(c, nullptr);
+}
+
+void World::carryOutDestruction() {
+    while (true) {
+        for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
+            if (it->due <= gameTime_) {
+                GameObject* o = it->object;
+                it = delayedDestroy_.erase(it);
+                if (o->alive() && !o->dying_ && !o->destroyRequested_) {
+                    o->destroyRequested_ = true;
+                    pendingDestroy_.push_back(o);
+                }
+            } else {
+                ++it;
+            }
+        }
+        if (pendingDestroy_.empty() && pendingComponentDestroy_.empty()) break;
+        std::vector<GameObject*> roots;
+        roots.swap(pendingDestroy_);
+        std::vector<Component*> comps;
+        comps.swap(pendingComponentDestroy_);
+
+        // 1. Mark: lookups skip them and handles read dead from now on.
+        std::vector<GameObject*> trees;  // pre-order of every destroyed subtree
+        std::vector<GameObject*> topLevel;
+        for (GameObject* r : roots) {
+            if (r->dying_) continue;
+            topLevel.push_back(r);
+            r->visitPreOrder(true, [&](GameObject& g) {
+                if (!g.dying_) {
+                    g.dying_ = true;
+                    g.markDead();
+                    for (const auto& c : g.components_) c->markDead();
+                    trees.push_back(&g);
+                }
+                return true;
+            });
+        }
+        std::erase_if(comps, [](Component* c) { return c->object_->dying_; });
+        for (Component* c : comps) c->markDead();
+
+        // 2. Disable steps, 3. destroy steps.
+        for (GameObject* g : trees)
+            for (Component* c : [&] {
+                     std::vector<Component*> v;
+                     for (const auto& cc : g->components_) v.push_back(cc.get());
+                     return v;
+                 }()) {
+                unqueueStart(*c);
+                if (c->enabledState_) {
+                    c->enabledState_ = false;
+                    guarded(*c, "disable", [&] { c->OnDisable(); });
+                }
+            }
+        for (GameObject* g : trees)
+            for (const auto& c : std::vector<Component*>([&] {
+                     std::vector<Component*> v;
+                     for (const auto& cc : g->components_) v.push_back(cc.get());
+                     return v;
+                 }())) {
+                if (c->awoken_) guarded(*c, "destroy", [&] { c->OnDestroy(); });
+                c->markDead();
+            }
+        for (Component* c : comps) {
+            unqueueStart(*c);
+            if (c->enabledState_) {
+                c->enabledState_ = false;
+                guarded(*c, "disable", [&] { c->OnDisable(); });
+            }
+            if (c->awoken_) guarded(*c, "destroy", [&] { c->OnDestroy(); });
+        }
+
+        // 4. End schedules, cancel delayed destructions, detach; 5. free.
+        for (GameObject* g : trees) {
+            for (const auto& c : g->components_) endComponentSchedules(*c);
+            std::erase_if(delayedDestroy_, [&](const DelayedDestroy& d) { return d.object == g; });
+            objects_[g->registryIndex_] = nullptr;
+        }
+        for (Component* c : comps) {
+            endComponentSchedules(*c);
+            GameObject& o = *c->object_;
+            auto& list = o.components_;
+            for (auto it = list.begin(); it != list.end(); ++it)
+                if (it->get() == c) {
+                    list.erase(it);
+                    break;
+                }
+        }
+        for (GameObject* r : topLevel) {
+            if (GameObject* p = r->parent_) {
+                auto& kids = p->children_;
+                for (auto it = kids.begin(); it != kids.end(); ++it)
+                    if (it->get() == r) {
+                        kids.erase(it);
+                        break;
+                    }
+            } else {
+                detachRoot(*r);  // the unique_ptr dies here
+            }
+        }
+    }
+    compactObjects();
+}
+
+void World::compactObjects() {
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (GameObject* o = objects_[i]) {
+            o->registryIndex_ = w;
+            objects_[w++] = o;
+        }
+    }
+    objects_.resize(w);
+}
+
+// --- scenes -------------------------------------------------------------------------
+
+bool World::canLoad(const std::string& name) const {
+    if (!content_) return false;
+    if (content_->canLoadOverride) return content_->canLoadOverride(name);
+    return content_->hasScene(name);
+}
+
+float World::loadProgress(const std::string& name) const {
+    if (content_ && content_->progressOverride) return content_->progressOverride(name);
+    return canLoad(name) ? 1.0f : 0.0f;
+}
+
+void World::requestSceneLoad(const std::string& name) {
+    if (!content_ || !content_->hasScene(name)) {
+        Log::error("Scene \"" + name + "\" cannot be loaded");
+        return;
+    }
+    if (!pendingScene_.empty()) {
+        if (pendingScene_ != name)
+            Log::warning("Scene load \"" + name + "\" ignored: \"" + pendingScene_ + "\" already requested");
+        return;
+    }
+    pendingScene_ = name;
+}
+
+bool World::loadSceneNow(const std::string& name) {
+    if (!content_ || !content_->hasScene(name)) {
+        Log::error("Scene \"" + name + "\" cannot be loaded");
+        return false;
+    }
+    std::vector<std::unique_ptr<GameObject>> roots;
+    try {
+        roots = content_->buildScene(name);
+    } catch (const LoadError& e) {
+        Log::error(e.what());
+        return false;
+    }
+    teardown(false);
+    sceneName_ = name;
+    std::vector<GameObject*> raw;
+    for (auto& r : roots) {
+        raw.push_back(r.get());
+        registerTree(*r, Residence::Scene);
+        adoptRoot(std::move(r), Residence::Scene);
+    }
+    wakeTree(raw, true);
+    for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onSceneLoaded();
+    return true;
+}
+
+void World::changeScene() {
+    if (pendingScene_.empty()) return;
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    loadSceneNow(name);
+    compactObjects();
+}
+
+void World::teardown(bool includePersistent) {
+    for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onSceneUnloading();
+    std::vector<GameObject*> victims;
+    for (GameObject* o : objects_)
+        if (o && !o->dying_ && (includePersistent || o->residence_ != Residence::Persistent)) victims.push_back(o);
+    // 1. Marked: lookups skip them, handles read dead.
+    for (GameObject* o : victims) {
+        o->dying_ = true;
+        o->markDead();
+        for (const auto& c : o->components_) c->markDead();
+    }
+    // 2. Sequences, delayed calls and delayed destructions end.
+    for (GameObject* o : victims)
+        for (const auto& c : o->components_) {
+            endComponentSchedules(*c);
+            unqueueStart(*c);
+        }
+    std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) { return d.object->dying_; });
+    std::erase_if(pendingDestroy_, [](GameObject* o) { return o->dying_; });
+    std::erase_if(pendingComponentDestroy_, [](Component* c) { return c->object_->dying_; });
+    // 3. Disable steps, 4. destroy steps, in object order then component order.
+    for (GameObject* o : victims) {
+        std::vector<Component*> comps;
+        for (const auto& c : o->components_) comps.push_back(c.get());
+        for (Component* c : comps)
+            if (c->enabledState_) {
+                c->enabledState_ = false;
+                guarded(*c, "disable", [&] { c->OnDisable(); });
+            }
+    }
+    for (GameObject* o : victims) {
+        std::vector<Component*> comps;
+        for (const auto& c : o->components_) comps.push_back(c.get());
+        for (Component* c : comps) {
+            if (c->awoken_) guarded(*c, "destroy", [&] { c->OnDestroy(); });
+            c->markDead();
+        }
+    }
+    // Anything the destroy steps scheduled on the dying objects is dropped too.
+    for (GameObject* o : victims)
+        for (const auto& c : o->components_) endComponentSchedules(*c);
+    // 5. Freed.
+    for (GameObject* o : victims) objects_[o->registryIndex_] = nullptr;
+    sceneRoots_.clear();
+    if (includePersistent) persistentRoots_.clear();
+    compactObjects();
+}
+
+void World::quitNow() {
+    quit_ = true;
+    std::vector<Component*> first, last;
+    for (GameObject* o : objects_) {
+        if (!o || o->dying_ || !o->activeInHierarchy_) continue;
+        for (const auto& c : o->components_)
+            if (c->awoken_) (c->quitOrder() > 0 ? last : first).push_back(c.get());
+    }
+    std::stable_sort(last.begin(), last.end(),
+                     [](const Component* a, const Component* b) { return a->quitOrder() < b->quitOrder(); });
+    for (auto* list : {&first, &last})
+        for (Component* c : *list)
+            if (c->alive()) guarded(*c, "quit", [&] { c->OnApplicationQuit(); });
+    Prefs::save();
+    teardown(true);
+    Prefs::save();
+}
+
+// --- lookups ------------------------------------------------------------------------
+
+void World::forEachLookupObject(const std::function<bool(GameObject&)>& fn) const {
+    for (Residence r : {Residence::Scene, Residence::Persistent})
+        for (GameObject* o : objects_)
+            if (o && !o->dying_ && o->activeInHierarchy_ && o->residence_ == r)
+                if (!fn(*o)) return;
+}
+
+std::vector<GameObject*> World::sceneRoots() const {
+    std::vector<GameObject*> out;
+    for (const auto& r : sceneRoots_)
+        if (!r->dying_) out.push_back(r.get());
+    return out;
+}
+
+GameObject* World::find(const std::string& nameOrPath) const {
+    std::string path = nameOrPath;
+    if (!path.empty() && path[0] == '/') path.erase(0, 1);
+    const auto slash = path.find('/');
+    if (slash == std::string::npos) {
+        GameObject* found = nullptr;
+        forEachLookupObject([&](GameObject& o) {
+            if (o.name_ == path) found = &o;
+            return found == nullptr;
+        });
+        return found;
+    }
+    const std::string first = path.substr(0, slash);
+    GameObject* root = nullptr;
+    forEachLookupObject([&](GameObject& o) {
+        if (!o.parent_ && o.name_ == first) root = &o;
+        return root == nullptr;
+    });
+    if (!root) return nullptr;
+    Transform* t = root->transform().find(path.substr(slash + 1));
+    if (!t) return nullptr;
+    GameObject& g = t->gameObject();
+    return g.activeInHierarchy_ && !g.dying_ ? &g : nullptr;
+}
+
+GameObject* World::findWithTag(const std::string& tag) const {
+    GameObject* found = nullptr;
+    forEachLookupObject([&](GameObject& o) {
+        if (o.tag_ == tag) found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    forEachLookupObject([&](GameObject& o) {
+        if (o.tag_ == tag) out.push_back(&o);
+        return true;
+    });
+    return out;
+}
+
+// --- messages -------------------------------------------------------------------------
+
+void World::sendMessage(GameObject& target, const std::string& name, const Arg& arg, bool requireReceiver) {
+    if (!target.alive() || target.dying_ || !target.activeInHierarchy_) return;
+    const ArgType type = argType(arg);
+    std::vector<std::pair<Component*, const Method*>> receivers;
+    for (const auto& c : target.components_)
+        if (const Method* m = c->methods().find(name, type)) receivers.emplace_back(c.get(), m);
+    if (receivers.empty()) {
+        if (requireReceiver) Log::error("Message \"" + name + "\" has no receiver on \"" + target.name_ + "\"");
+        return;
+    }
+    for (auto& [c, m] : receivers) {
+        if (m->isSequence) {
+            Component* host = c;
+            const Method* method = m;
+            guarded(*c, "message", [&] { startSequence(*host, method->makeSequence(*host, arg), name); });
+        } else {
+            const Method* method = m;
+            Component* host = c;
+            guarded(*c, "message", [&] { method->call(*host, arg); });
+        }
+    }
+}
+
+bool World::callMethod(Component& target, const std::string& name, const Arg& arg, const char* step) {
+    const Method* m = target.methods().find(name, argType(arg));
+    if (!m) return false;
+    if (m->isSequence)
+        guarded(target, step, [&] { startSequence(target, m->makeSequence(target, arg), name); });
+    else
+        guarded(target, step, [&] { m->call(target, arg); });
+    return true;
+}
+
+void World::post(std::function<void()> call) {
+    std::lock_guard<std::mutex> lock(postMutex_);
+    posted_.push_back(std::move(call));
+}
+
+void World::postCallByName(const std::string& objectName, const std::string& method, const std::string& text) {
+    post([this, objectName, method, text] {
+        if (GameObject* o = find(objectName)) sendMessage(*o, method, Arg(text), true);
+    });
+}
+
+// --- sequences --------------------------------------------------------------------------
+
+void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
+    World& w = World::get();
+    SequenceState* s = w.currentSequence_;
+    if (!s) {
+        Log::error("A sequence waited outside the frame loop");
+        return;
+    }
+    s->leaf = h;
+    s->wait = kind;
+    s->waitFrame = w.frame_;
+    s->waitSerial = w.nextWaitSerial_++;
+    switch (kind) {
+        case WaitKind::Scaled:
+            s->target = w.gameTime_ + amount;
+            s->zeroWait = amount <= 0;
+            break;
+        case WaitKind::Real: s->target = w.realTime() + amount; break;
+        case WaitKind::Until: s->until = std::move(until); break;
+        default: break;
+    }
+}
+
+SequenceHandle World::startSequence(Component& host, Sequence seq, const std::string& name) {
+    GameObject& o = *host.object_;
+    if (!host.alive() || o.dying_ || !o.activeInHierarchy_ || o.residence_ == Residence::Template) {
+        Log::error("Cannot start sequence \"" + name + "\": \"" + o.name_ + "\" is inactive");
+        return {};
+    }
+    if (!seq.valid()) return {};
+    auto s = std::make_shared<SequenceState>();
+    s->serial = nextSequenceSerial_++;
+    s->host = &host;
+    s->hostId = host.instanceId();
+    s->name = name;
+    s->top = seq.release();
+    sequences_.push_back(s);
+    resume(s);
+    return SequenceHandle(s);
+}
+
+SequenceHandle World::startSequenceByName(Component& host, const std::string& name, const Arg& arg) {
+    const Method* m = host.methods().find(name, argType(arg));
+    if (!m || !m->isSequence) {
+        Log::error("No sequence \"" + name + "\" on " + host.className());
+        return {};
+    }
+    GameObject& o = *host.object_;
+    if (!host.alive() || o.dying_ || !o.activeInHierarchy_) {
+        Log::error("Cannot start sequence \"" + name + "\": \"" + o.name_ + "\" is inactive");
+        return {};
+    }
+    return startSequence(host, m->makeSequence(host, arg), name);
+}
+
+void World::resume(const std::shared_ptr<SequenceState>& s) {
+    SequenceState* prev = currentSequence_;
+    currentSequence_ = s.get();
+    s->running = true;
+    s->wait = WaitKind::None;
+    std::coroutine_handle<> h = s->leaf ? s->leaf : std::coroutine_handle<>(s->top);
+    h.resume();
+    s->running = false;
+    currentSequence_ = prev;
+    if (s->top.done()) {
+        s->finished = true;
+        if (auto error = s->top.promise().error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                reportFault(*s->host, "sequence", e.what());
+            } catch (...) {
+                reportFault(*s->host, "sequence", "unknown exception");
+            }
+        }
+        s->top.destroy();
+        s->top = {};
+    } else if (s->stopped) {
+        s->top.destroy();
+        s->top = {};
+    }
+}
+
+void World::resumeSequences(bool endOfFrame) {
+    const std::uint64_t limit = nextWaitSerial_;
+    std::vector<std::shared_ptr<SequenceState>> snapshot(sequences_);
+    for (const auto& s : snapshot) {
+        if (s->stopped || s->finished || s->running || !s->top || s->waitSerial >= limit) continue;
+        bool due = false;
+        if (endOfFrame) {
+            due = s->wait == WaitKind::EndOfFrame;
+        } else if (frame_ > s->waitFrame) {
+            switch (s->wait) {
+                case WaitKind::Scaled:
+                    due = gameTime_ >= s->target && (!s->zeroWait || frameTimeScale_ > 0.0f);
+                    break;
+                case WaitKind::Real: due = realTime() >= s->target; break;
+                case WaitKind::NextFrame: due = true; break;
+                case WaitKind::Until:
+                    try {
+                        due = !s->until || s->until();
+                    } catch (const std::exception& e) {
+                        reportFault(*s->host, "sequence", e.what());
+                        s->stopped = true;
+                        s->top.destroy();
+                        s->top = {};
+                        continue;
+                    }
+                    break;
+                default: break;
+            }
+        }
+        if (due) resume(s);
+    }
+    std::erase_if(sequences_, [](const std::shared_ptr<SequenceState>& s) {
+        return !s->running && (s->finished || s->stopped || !s->top);
+    });
+}
+
+void World::stopSequences(const Component& host, const std::string* name) {
+    for (const auto& s : sequences_) {
+        if (s->host != &host || s->finished || s->stopped) continue;
+        if (name && s->name != *name) continue;
+        s->stopped = true;
+        if (!s->running && s->top) {
+            s->top.destroy();
+            s->top = {};
+        }
+    }
+}
+
+void World::stopSequence(const SequenceHandle& h) {
+    auto s = h.lock();
+    if (!s || s->finished || s->stopped) return;
+    s->stopped = true;
+    if (!s->running && s->top) {
+        s->top.destroy();
+        s->top = {};
+    }
+}
+
+bool World::isSequenceRunning(const Component& host, const std::string& name) const {
+    return std::any_of(sequences_.begin(), sequences_.end(), [&](const std::shared_ptr<SequenceState>& s) {
+        return s->host == &host && s->name == name && !s->finished && !s->stopped;
+    });
+}
+
+// --- delayed calls -----------------------------------------------------------------------
+
+void World::invoke(Component& host, const std::string& name, float delay) {
+    if (!host.methods().find(name, ArgType::None)) {
+        Log::error("No method \"" + name + "\" on " + host.className() + " for a delayed call");
+        return;
+    }
+    invokes_.push_back({nextInvokeSerial_++, &host, name, gameTime_ + std::max(0.0f, delay), frame_});
+}
+
+void World::cancelInvokes(const Component& host, const std::string* name) {
+    std::erase_if(invokes_, [&](const Invoke& i) { return i.host == &host && (!name || i.name == *name); });
+}
+
+bool World::isInvoking(const Component& host, const std::string& name) const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const Invoke& i) { return i.host == &host && i.name == name; });
+}
+
+void World::runDelayedCalls() {
+    std::vector<Invoke> due;
+    for (const auto& i : invokes_)
+        if (i.due <= gameTime_ && frame_ > i.frame) due.push_back(i);
+    std::stable_sort(due.begin(), due.end(), [](const Invoke& a, const Invoke& b) {
+        return a.due != b.due ? a.due < b.due : a.serial < b.serial;
+    });
+    for (const auto& d : due) {
+        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& i) { return i.serial == d.serial; });
+        if (it == invokes_.end()) continue;  // cancelled by an earlier call
+        Component* host = it->host;
+        invokes_.erase(it);
+        if (!host->alive()) continue;
+        callMethod(*host, d.name, Arg{}, "invoke");
+    }
+}
+
+// --- free-standing forms ------------------------------------------------------------------
+
+GameObject* instantiate(const GameObject* source) { return World::get().instantiate(source); }
+GameObject* instantiate(const GameObject* source, const glm::vec3& position, const glm::quat& rotation) {
+    return World::get().instantiate(source, position, rotation);
+}
+void destroy(GameObject* object) { World::get().destroy(object); }
+DestroyTicket destroy(GameObject* object, float delaySeconds) { return World::get().destroy(object, delaySeconds); }
+void destroy(Component* component) { World::get().destroy(component); }
+void keepAcrossLoads(GameObject* object) { World::get().keepAcrossLoads(object); }
+
+}  // namespace platform
