@@ -1,4 +1,13 @@
-// Registers every game component type with the scene-data loader.
+#include "GameRegistry.h"
+
 namespace game {
-void registerGameTypes() {}
+
+void registerGameTypes() {
+    registerCoreTypes();
+    registerLevelTypes();
+    registerCombatTypes();
+    registerFrontendTypes();
+    registerServicesTypes();
+}
+
 }  // namespace game

@@ -4,11 +4,24 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Process.h"
+#include "platform/Services.h"
 #include "platform/World.h"
 
 namespace platform {
 
-void registerPlatformTypes() {}
+void installServices() {
+    installPhysics();
+    installNavigation();
+    installAnimation();
+    installAudio();
+    installInput();
+    installRendering();
+    installDevice();
+    installUi();
+    installAds();
+}
+
+void registerPlatformTypes() { installServices(); }
 
 void resetProcess(bool clearPrefs) {
     Process::reset();

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
+#include "GameRegistry.h"
 
 namespace testing_support {
 
@@ -18,6 +19,7 @@ TestWorld::TestWorld(json project) {
     platform::Prefs::useMemory();
     platform::resetProcess(true);
     platform::registerPlatformTypes();
+    game::registerGameTypes();
     clock_ = std::make_shared<platform::ManualClock>();
     world().setClock(clock_);
     content_ = platform::Content::fromProject(project);

@@ -1,0 +1,8 @@
+// Registers this subsystem's component types with the scene-data loader.
+#include "GameRegistry.h"
+
+namespace game {
+
+void registerCombatTypes() {}
+
+}  // namespace game

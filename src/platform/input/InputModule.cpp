@@ -1,0 +1,7 @@
+#include "platform/Services.h"
+
+namespace platform {
+
+void installInput() {}
+
+}  // namespace platform

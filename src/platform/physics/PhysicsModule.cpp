@@ -1,0 +1,7 @@
+#include "platform/Services.h"
+
+namespace platform {
+
+void installPhysics() {}
+
+}  // namespace platform
