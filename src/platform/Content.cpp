@@ -305,12 +305,15 @@ void Content::addTemplatesJson(const std::map<std::string, json>& templates) {
     // All-or-nothing: build into a side table, then publish.
     std::vector<std::pair<std::string, std::unique_ptr<GameObject>>> built;
     std::vector<std::unique_ptr<SceneBuilderImpl>> builders;
+    std::vector<std::unique_ptr<json>> docs;  // the builders point into these until fields are applied
     auto fileOf = [&](const std::string& name) {
         return folder_.empty() ? "template " + name : (fs::path(folder_) / "templates" / (name + ".json")).string();
     };
+    // The builders keep pointers into the data until their fields are applied.
+    std::vector<std::unique_ptr<json>> data;
     for (const auto& [name, j] : templates) {
         auto b = std::make_unique<SceneBuilderImpl>(*this, fileOf(name), true);
-        json withName = j;
+        json& withName = *data.emplace_back(std::make_unique<json>(j));
         if (withName.is_object() && !withName.contains("name")) withName["name"] = name;
         auto root = b->build(withName, "");
         built.emplace_back(name, std::move(root));

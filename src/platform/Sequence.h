@@ -1,6 +1,8 @@
 #pragma once
 // Timed sequences: C++20 coroutines hosted by a component. `co_await wait_seconds(t)` and friends
 // suspend until the frame loop resumes them; `co_await otherSequence()` runs a nested one to its end.
+// A sequence body takes what it uses as parameters (copied into its frame) or through `this` of a
+// member function: a capturing lambda's closure is gone before the body resumes.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
