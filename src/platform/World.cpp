@@ -10,16 +10,12 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Process.h"
+#include "platform/Text.h"
 
 namespace platform {
 
 namespace {
 ResetHook worldReset("World", [] { World::get().clear(); });
-
-std::string describe(float v) {
-    if (v == static_cast<float>(static_cast<long long>(v))) return std::to_string(static_cast<long long>(v));
-    return fmt::format("{}", v);
-}
 }  // namespace
 
 World& World::get() {
@@ -86,7 +82,7 @@ double World::realTime() const { return clock_->now() - realOrigin_; }
 
 void World::setTimeScale(float s) {
     if (!(s >= 0.0f)) {
-        Log::error("Time scale " + describe(s) + " refused");
+        Log::error("Time scale " + floatToText(s) + " refused");
         return;
     }
     timeScale_ = s;
