@@ -250,62 +250,66 @@ void World::onActiveChanged(GameObject& o, bool /*wasActiveInHierarchy*/) {
     for (GameObject* g : activated) activateVisit(*g);
 }
 
-void World::deactivateVisit(GameObject& o) {
+std::vector<Component*> World::snapshot(const GameObject& o) {
     std::vector<Component*> comps;
+    comps.reserve(o.components_.size());
     for (const auto& c : o.components_) comps.push_back(c.get());
-    for (Component* c : comps) {
-        unqueueStart(*c);
-        if (c->enabledState_) {
-            c->enabledState_ = false;
-            guarded(*c, "disable", [&] { c->OnDisable(); });
-        }
-    }
+    return comps;
+}
+
+void World::runDisable(Component& c) {
+    unqueueStart(c);
+    if (!c.enabledState_) return;
+    c.enabledState_ = false;
+    guarded(c, "disable", [&] { c.OnDisable(); });
+}
+
+void World::runDestroy(Component& c) {
+    c.markDead();
+    if (c.awoken_) guarded(c, "destroy", [&] { c.OnDestroy(); });
+}
+
+void World::deactivateVisit(GameObject& o) {
+    const auto comps = snapshot(o);
+    for (Component* c : comps) runDisable(*c);
     for (Component* c : comps) stopSequences(*c, nullptr);
 }
 
-void World::activateVisit(GameObject& o) {
-    std::vector<Component*> comps;
-    for (const auto& c : o.components_) comps.push_back(c.get());
-    for (Component* c : comps) {
-        if (!o.activeInHierarchy_ || o.dying_) return;
-        if (!c->awoken_) {
-            c->awoken_ = true;
-            guarded(*c, "create", [&] { c->Awake(); });
-            if (!o.activeInHierarchy_ || o.dying_) return;
-        }
-        if (c->enabled_ && !c->enabledState_ && !c->destroyRequested_) {
-            c->enabledState_ = true;
-            guarded(*c, "enable", [&] { c->OnEnable(); });
-            if (c->enabledState_ && ready(*c)) queueStart(*c);
-        }
+bool World::wake(Component& c) {
+    GameObject& o = *c.object_;
+    if (!o.activeInHierarchy_ || o.dying_) return false;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        guarded(c, "create", [&] { c.Awake(); });
+        if (!o.activeInHierarchy_ || o.dying_) return false;
     }
+    runEnable(c);
+    return true;
+}
+
+void World::runEnable(Component& c) {
+    if (!c.enabled_ || c.enabledState_ || c.destroyRequested_) return;
+    c.enabledState_ = true;
+    guarded(c, "enable", [&] { c.OnEnable(); });
+    if (c.enabledState_ && ready(c)) queueStart(c);
+}
+
+void World::activateVisit(GameObject& o) {
+    for (Component* c : snapshot(o))
+        if (!wake(*c)) return;
 }
 
 void World::onEnabledChanged(Component& c) {
     GameObject& o = *c.object_;
     if (o.dying_ || !c.awoken_) return;
-    if (c.enabled_ && o.activeInHierarchy_ && !c.enabledState_) {
-        c.enabledState_ = true;
-        guarded(c, "enable", [&] { c.OnEnable(); });
-        if (c.enabledState_ && ready(c)) queueStart(c);
+    if (c.enabled_ && o.activeInHierarchy_) {
+        runEnable(c);
     } else if (!c.enabled_ && c.enabledState_) {
-        unqueueStart(c);
-        c.enabledState_ = false;
-        guarded(c, "disable", [&] { c.OnDisable(); });
+        runDisable(c);
     }
 }
 
-void World::onComponentAttached(Component& c) {
-    GameObject& o = *c.object_;
-    if (!o.activeInHierarchy_ || o.dying_) return;
-    c.awoken_ = true;
-    guarded(c, "create", [&] { c.Awake(); });
-    if (c.enabled_ && !c.enabledState_ && o.activeInHierarchy_ && !o.dying_) {
-        c.enabledState_ = true;
-        guarded(c, "enable", [&] { c.OnEnable(); });
-        if (c.enabledState_ && ready(c)) queueStart(c);
-    }
-}
+void World::onComponentAttached(Component& c) { wake(c); }
 
 void World::setTreeActiveFlags(GameObject& o, bool parentActive) {
     o.activeInHierarchy_ = parentActive && o.activeSelf_;
@@ -341,21 +345,7 @@ void World::wakeTree(const std::vector<GameObject*>& roots, bool sortByPriority)
     if (sortByPriority)
         std::stable_sort(entries.begin(), entries.end(),
                          [](const Entry& a, const Entry& b) { return a.priority < b.priority; });
-    for (const Entry& e : entries) {
-        GameObject& o = *e.object;
-        Component* c = e.component;
-        if (!o.activeInHierarchy_ || o.dying_) continue;
-        if (!c->awoken_) {
-            c->awoken_ = true;
-            guarded(*c, "create", [&] { c->Awake(); });
-            if (!o.activeInHierarchy_ || o.dying_) continue;
-        }
-        if (c->enabled_ && !c->enabledState_ && !c->destroyRequested_) {
-            c->enabledState_ = true;
-            guarded(*c, "enable", [&] { c->OnEnable(); });
-            if (c->enabledState_ && ready(*c)) queueStart(*c);
-        }
-    }
+    for (const Entry& e : entries) wake(*e.component);
 }
 
 // --- objects ------------------------------------------------------------------------
@@ -572,33 +562,12 @@ void World::carryOutDestruction() {
 
         // 2. Disable steps, 3. destroy steps.
         for (GameObject* g : trees)
-            for (Component* c : [&] {
-                     std::vector<Component*> v;
-                     for (const auto& cc : g->components_) v.push_back(cc.get());
-                     return v;
-                 }()) {
-                unqueueStart(*c);
-                if (c->enabledState_) {
-                    c->enabledState_ = false;
-                    guarded(*c, "disable", [&] { c->OnDisable(); });
-                }
-            }
+            for (Component* c : snapshot(*g)) runDisable(*c);
         for (GameObject* g : trees)
-            for (const auto& c : std::vector<Component*>([&] {
-                     std::vector<Component*> v;
-                     for (const auto& cc : g->components_) v.push_back(cc.get());
-                     return v;
-                 }())) {
-                if (c->awoken_) guarded(*c, "destroy", [&] { c->OnDestroy(); });
-                c->markDead();
-            }
+            for (Component* c : snapshot(*g)) runDestroy(*c);
         for (Component* c : comps) {
-            unqueueStart(*c);
-            if (c->enabledState_) {
-                c->enabledState_ = false;
-                guarded(*c, "disable", [&] { c->OnDisable(); });
-            }
-            if (c->awoken_) guarded(*c, "destroy", [&] { c->OnDestroy(); });
+            runDisable(*c);
+            runDestroy(*c);
         }
 
         // 4. End schedules, cancel delayed destructions, detach; 5. free.
@@ -724,23 +693,10 @@ void World::teardown(bool includePersistent) {
     std::erase_if(pendingDestroy_, [](GameObject* o) { return o->dying_; });
     std::erase_if(pendingComponentDestroy_, [](Component* c) { return c->object_->dying_; });
     // 3. Disable steps, 4. destroy steps, in object order then component order.
-    for (GameObject* o : victims) {
-        std::vector<Component*> comps;
-        for (const auto& c : o->components_) comps.push_back(c.get());
-        for (Component* c : comps)
-            if (c->enabledState_) {
-                c->enabledState_ = false;
-                guarded(*c, "disable", [&] { c->OnDisable(); });
-            }
-    }
-    for (GameObject* o : victims) {
-        std::vector<Component*> comps;
-        for (const auto& c : o->components_) comps.push_back(c.get());
-        for (Component* c : comps) {
-            if (c->awoken_) guarded(*c, "destroy", [&] { c->OnDestroy(); });
-            c->markDead();
-        }
-    }
+    for (GameObject* o : victims)
+        for (Component* c : snapshot(*o)) runDisable(*c);
+    for (GameObject* o : victims)
+        for (Component* c : snapshot(*o)) runDestroy(*c);
     // Anything the destroy steps scheduled on the dying objects is dropped too.
     for (GameObject* o : victims)
         for (const auto& c : o->components_) endComponentSchedules(*c);

@@ -222,6 +222,12 @@ private:
     void changeScene();
     void teardown(bool includePersistent);
     void compactObjects();
+    static std::vector<Component*> snapshot(const GameObject& o);
+    // Creation (first time) then enable; answers false when the object is (or became) inactive.
+    bool wake(Component& c);
+    void runEnable(Component& c);
+    void runDisable(Component& c);
+    void runDestroy(Component& c);
     void activateVisit(GameObject& o);
     void deactivateVisit(GameObject& o);
     void queueStart(Component& c);
