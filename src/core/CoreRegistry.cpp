@@ -1,8 +1,14 @@
 // Registers this subsystem's component types with the scene-data loader.
 #include "GameRegistry.h"
+#include "core/Data.h"
+#include "core/UIDatabaseScript.h"
+#include "platform/Content.h"
 
 namespace game {
 
-void registerCoreTypes() {}
+void registerCoreTypes() {
+    platform::ComponentRegistry::add<UIDatabaseScript>();
+    platform::ComponentRegistry::add<Data>();
+}
 
 }  // namespace game
