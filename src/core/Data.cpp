@@ -272,10 +272,6 @@ void Data::SetBool(const std::string& key, bool value) { Prefs::setString(key, v
 bool Data::GetBool(const std::string& key) { return Prefs::getString(key) == "true"; }
 
 int Data::GouMai(const std::string& count, int price) {
-    if (price < 0) {
-        guardLog("a negative price " + std::to_string(price) + " is refused");
-        return 0;
-    }
     const std::optional<int> n = platform::parseInt(platform::trim(count));
     if (!n) {
         showMsg("Please Input Number!");

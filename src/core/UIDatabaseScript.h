@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -75,7 +76,7 @@ public:
     void Awake() override;
     void OnApplicationQuit() override;
     // The tutorial wipe must see every other quit step's saves, so it runs last.
-    int quitOrder() const override { return 1; }
+    int quitOrder() const override { return std::numeric_limits<int>::max(); }
 
     // --- class-wide state, one copy per process; defaults are the class defaults ---
     struct State {

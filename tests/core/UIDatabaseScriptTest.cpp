@@ -32,6 +32,16 @@ public:
     void OnApplicationQuit() override { UIDatabaseScript::SaveAchievementData(); }
 };
 
+// The main menu's own quit wipe, which keeps nothing but "New Game".
+class MenuQuitWiper : public platform::Behaviour {
+    PLATFORM_COMPONENT(MenuQuitWiper, platform::Behaviour)
+public:
+    void OnApplicationQuit() override {
+        Prefs::deleteAll();
+        Prefs::setString("New Game", "1");
+    }
+};
+
 }  // namespace
 
 TEST(UIDatabaseFirstRun, FreshInstallSavesTheWholeKeyTable) {
@@ -300,6 +310,16 @@ TEST(UIDatabaseQuit, UnfinishedTutorialKeepsOnlyTheRestartKeysAfterEveryQuitStep
     EXPECT_EQ(Prefs::getFloat("setIncrementalMoney"), 0.0f);
     EXPECT_EQ(Prefs::getString("init"), "true");
     EXPECT_EQ(Prefs::getString("New Game"), "1");
+}
+
+TEST(UIDatabaseQuit, TheMenuWipeRunsBeforeTheStoresAndTheLanguageSurvives) {
+    TestWorld w;
+    w.make("MainMenu").addComponent<MenuQuitWiper>();
+    loadDatabase(w);
+    DB::setCurrentSelectLanguage("gb");
+    w.world().quitNow();
+    EXPECT_EQ(savedPrefs(), (std::vector<std::string>{"New Game = text \"1\"", "completeHowToPlay_1 = int 1",
+                                                      "setCurrentSelectLanguage = text \"gb\""}));
 }
 
 TEST(UIDatabaseQuit, FinishedTutorialSavesTheMenuData) {
