@@ -116,8 +116,6 @@ void ParticleSystem::simulate(float dt) {
 
 // --- legacy emitter -----------------------------------------------------------------
 
-std::vector<Method> ParticleEmitter::byName() { return {method("Play", &ParticleEmitter::play)}; }
-
 void ParticleEmitter::fields(Fields& f) {
     Base::fields(f);
     f("emit", emit);
@@ -137,13 +135,6 @@ void ParticleEmitter::fields(Fields& f) {
 
 void ParticleEmitter::OnEnable() { emitters().add(this); }
 void ParticleEmitter::OnDisable() { emitters().remove(this); }
-
-void ParticleEmitter::play() {
-    particles_.clear();
-    accumulator_ = 0.0f;
-    burstDone_ = false;
-    emit = true;
-}
 
 void ParticleEmitter::add(int count) {
     const float life = (minEnergy + maxEnergy) * 0.5f;

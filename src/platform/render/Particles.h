@@ -1,7 +1,7 @@
 #pragma once
 // Particles. Headless they are counts and lifetimes only: an emitting component adds
 // rate x frame time particles (scaled time, in the animation step), each living its lifetime;
-// nothing is drawn. Both components answer the by-name message "Play", which restarts them.
+// nothing is drawn. A particle system answers the by-name message "Play", which restarts it.
 #include <vector>
 
 #include "platform/Component.h"
@@ -75,13 +75,10 @@ public:
     bool oneShot = false;
     bool useWorldSpace = true;
 
-    static std::vector<Method> byName();
     void fields(Fields& f) override;
     void OnEnable() override;
     void OnDisable() override;
 
-    // Clears the particles and emits again (a one-shot emitter bursts again).
-    void play();
     // A burst of the mean emission count, or of `count`.
     void emitParticles();
     void emitParticles(int count);
