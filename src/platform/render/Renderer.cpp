@@ -16,9 +16,16 @@ void Renderer::fields(Fields& f) {
 }
 
 void Renderer::setSharedMaterials(std::vector<Ref<Material>> materials) {
+    // This renderer's own copies assigned back stay alive as the copies of their new slots.
+    std::vector<std::unique_ptr<Material>> kept(materials.size());
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        for (auto& c : copies_)
+            if (c && materials[i] == c.get()) {
+                kept[i] = std::move(c);
+                break;
+            }
     shared_ = std::move(materials);
-    copies_.clear();
-    copies_.resize(shared_.size());
+    copies_ = std::move(kept);
 }
 
 Material* Renderer::sharedMaterial() const { return shared_.empty() ? nullptr : shared_[0].get(); }

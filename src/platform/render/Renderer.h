@@ -20,7 +20,7 @@ public:
     void fields(Fields& f) override;
 
     const std::vector<Ref<Material>>& sharedMaterials() const { return shared_; }
-    // Replaces every slot; own copies are dropped.
+    // Replaces every slot; own copies are dropped unless assigned back.
     void setSharedMaterials(std::vector<Ref<Material>> materials);
     // Slot 0, or none.
     Material* sharedMaterial() const;

@@ -102,9 +102,21 @@ TEST(Materials, AssigningAnAssetReplacesSlotZeroOfThisRendererOnly) {
     // Assigning its own copy keeps it; replacing every slot drops every copy.
     b.setMaterial(fresh);
     EXPECT_EQ(b.material(), fresh);
+    const Ref<Material> freshRef(fresh);
     b.setSharedMaterials({Ref<Material>(&glass)});
     EXPECT_EQ(b.materialCount(), 1);
-    EXPECT_NE(b.material(), fresh);
+    EXPECT_FALSE(freshRef) << "every copy is dropped";
+    // Compared by identity: the new copy may reuse the old one's memory.
+    EXPECT_NE(Ref<Material>(b.material()).id(), freshRef.id());
+
+    // Its own copies assigned back as the list stay alive and stay its copies.
+    b.material()->setColor(Color::red());
+    std::vector<Ref<Material>> own;
+    for (Material* m : b.materials()) own.emplace_back(m);
+    b.setSharedMaterials(own);
+    ASSERT_TRUE(own[0]);
+    EXPECT_EQ(b.material(), own[0].get());
+    EXPECT_EQ(b.sharedMaterial()->color(), Color::red());
 
     // A renderer without slots: none, and assigning adds slot 0.
     Renderer& bare = w.make("Bare").addComponent<MeshRenderer>();
