@@ -13,12 +13,15 @@ using namespace platform;
 using namespace testing_support;
 using nlohmann::json;
 
-namespace {
-
 // Stands in for the physics service's mesh collider: the projector knows it by its class name.
+// Named apart so it never meets the real one.
+namespace decal_stand_in {
 class MeshCollider : public Component {
     PLATFORM_COMPONENT(MeshCollider, Component)
 };
+}  // namespace decal_stand_in
+
+namespace {
 
 void expectNear(const Vector3& a, const Vector3& b, const char* what) {
     EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
@@ -89,10 +92,10 @@ TEST(Light, IntensityAndEnabledAreState) {
 TEST(DecalProjector, KeepsTargetsModePushAndBuildsAFlatQuad) {
     TestWorld w;
     GameObject& wall = w.make("Wall");
-    wall.addComponent<MeshCollider>();
+    wall.addComponent<decal_stand_in::MeshCollider>();
     GameObject& crate = w.make("Crate");
     GameObject& body = w.make("Body");
-    w.make("Mesh", &body).addComponent<MeshCollider>();  // a child's mesh collider counts
+    w.make("Mesh", &body).addComponent<decal_stand_in::MeshCollider>();  // a child's mesh collider counts
 
     GameObject& mark = w.make("Mark");
     mark.transform().setPosition({0, 1, 5});
