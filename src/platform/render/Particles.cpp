@@ -32,12 +32,17 @@ void age(std::vector<float>& particles, float dt) {
 }
 
 // Whole particles out of a running fraction, so a rate adds up exactly over frames.
+// An absurd rate (or an infinite one from editor data) gives the cap, never a float-to-int overflow.
 int takeWhole(float& accumulator, float amount) {
     if (!(amount > 0.0f)) return 0;
     accumulator += amount;
+    if (!(accumulator < static_cast<float>(kEmitterCap))) {
+        accumulator = 0.0f;
+        return kEmitterCap;
+    }
     const float whole = std::floor(accumulator);
     accumulator -= whole;
-    return whole > static_cast<float>(kEmitterCap) ? kEmitterCap : static_cast<int>(whole);
+    return static_cast<int>(whole);
 }
 
 }  // namespace

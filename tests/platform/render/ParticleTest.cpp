@@ -1,6 +1,8 @@
 // Particle systems and legacy emitters: headless counts and lifetimes, and the "Play" receiver.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/Content.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -151,4 +153,16 @@ TEST(ParticleEmitter, ATemplatesEmitterIsReadableWithoutInstantiating) {
     EXPECT_FLOAT_EQ(e->minSize, 0.3f);
     w.step(3);
     EXPECT_EQ(e->particleCount(), 0) << "a template never simulates";
+}
+
+TEST(ParticleEmitter, AnInfiniteRateIsCappedFrameAfterFrame) {
+    TestWorld w;
+    auto& e = w.make("Flood").addComponent<ParticleEmitter>();
+    e.minEmission = e.maxEmission = std::numeric_limits<float>::infinity();
+    e.minEnergy = e.maxEnergy = 0.2f;  // each frame's particles are gone by the next
+    w.step(2);
+    const int capped = e.particleCount();
+    EXPECT_GT(capped, 0);
+    w.step(3);
+    EXPECT_EQ(e.particleCount(), capped) << "the same cap every frame, not a broken count";
 }
