@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -101,6 +102,25 @@ void BM_Instantiate100AndDestroy(benchmark::State& state) {
     state.counters["objects_per_clone"] = 10;
 }
 BENCHMARK(BM_Instantiate100AndDestroy);
+
+// The copies alone: destroying them and the frame that carries it out are not timed.
+void BM_Instantiate100(benchmark::State& state) {
+    BenchWorld w(json{{"objects", json::array()}}, {{"Unit", tenObjectTemplate()}});
+    const GameObject* unit = w.content().findTemplate("Unit");
+    std::vector<GameObject*> copies;
+    copies.reserve(100);
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) copies.push_back(instantiate(unit));
+        state.PauseTiming();
+        for (GameObject* c : copies) destroy(c);
+        copies.clear();
+        w.frame();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+    state.counters["objects_per_clone"] = 10;
+}
+BENCHMARK(BM_Instantiate100);
 
 }  // namespace
 

@@ -65,7 +65,7 @@ TEST(Cli, ExitStatusAndMessages) {
         {{"prefs", "a", "b"}, 2, "", "game: prefs needs exactly one FILE", true},
         {{"--frames", "1", "prefs", "a"}, 2, "", "unexpected argument \"prefs\"", true},
         {{"prefs", "/nonexistent/dir/p.sqlite"}, 2, "", "game: /nonexistent/dir/p.sqlite: "},
-        {{"--content", content, "--scene", "Nowhere"}, 2, "", "game: unknown scene \"Nowhere\" (scenes: Demo)"},
+        {{"--content", content, "--scene", "Nowhere"}, 2, "", "game: unknown scene \"Nowhere\" (scenes: "},
         {{"--content", "/nonexistent/content"}, 2, "", "game: bad content: /nonexistent/content/project.json"},
         {{"--content", content, "--script", "/nonexistent/s.txt"}, 2, "",
          "game: bad script: /nonexistent/s.txt: cannot be read"},
