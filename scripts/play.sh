@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the game headless on the shipped content. Extra arguments go to the game.
+# Sets up, builds and runs the game headless on the shipped content. Arguments go to the game;
+# without --frames it runs 600 frames (10 s of game time), since the demo never quits by itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target game
-exec build/default/game "$@"
+args=("$@")
+has_frames=0
+for a in "$@"; do
+  case "$a" in --frames|--frames=*) has_frames=1 ;; esac
+done
+if [ "$has_frames" -eq 0 ] && [ "${1:-}" != "prefs" ] && [ "${1:-}" != "--help" ]; then
+  args=(--frames 600 "$@")
+fi
+exec build/default/game "${args[@]}"

@@ -1,0 +1,136 @@
+#include "Game.h"
+
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+
+#include "Demo.h"
+#include "GameRegistry.h"
+#include "Script.h"
+#include "platform/Content.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace app {
+
+using platform::World;
+
+void registerAllTypes() {
+    platform::registerPlatformTypes();
+    game::registerGameTypes();
+    registerDemoTypes();
+}
+
+namespace {
+
+std::string sceneList(const platform::Content& content) {
+    std::string out;
+    for (const auto& s : content.sceneNames()) out += (out.empty() ? "" : ", ") + s;
+    return out.empty() ? "none" : out;
+}
+
+}  // namespace
+
+int runGame(const Options& options, std::ostream& err) {
+    registerAllTypes();
+
+    std::shared_ptr<platform::Content> content;
+    try {
+        content = platform::Content::loadFolder(options.contentDir);
+        content->validateScenes();
+    } catch (const std::exception& e) {
+        // LoadError names the file, the object and the field.
+        err << "game: bad content: " << e.what() << "\n";
+        return 2;
+    }
+
+    const std::string scene = options.scene.empty() ? content->startScene() : options.scene;
+    if (scene.empty()) {
+        err << "game: " << options.contentDir << "/project.json names no \"startScene\"; give --scene NAME\n";
+        return 2;
+    }
+    if (!content->hasScene(scene)) {
+        err << "game: unknown scene \"" << scene << "\" (scenes: " << sceneList(*content) << ")\n";
+        return 2;
+    }
+
+    std::optional<ScriptPlayer> script;
+    if (!options.scriptFile.empty()) {
+        try {
+            script.emplace(loadScript(options.scriptFile));
+        } catch (const ScriptError& e) {
+            err << "game: bad script: " << e.what() << "\n";
+            return 2;
+        }
+    }
+
+    std::string prefsFile = options.prefsFile;
+    if (prefsFile.empty()) {
+        auto path = defaultPrefsPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        if (!path) {
+            err << "game: no per-user data folder (neither XDG_DATA_HOME nor HOME is set); give --prefs FILE\n";
+            return 2;
+        }
+        prefsFile = *path;
+    }
+
+    platform::Log::enableConsole(true);
+    // A store that cannot be opened is logged by Prefs and the game goes on with values in memory.
+    platform::Prefs::openFile(prefsFile);
+
+    World& world = World::get();
+    auto clock = std::make_shared<platform::ManualClock>();
+    world.setClock(clock);
+    world.setContent(content);
+    if (!world.loadSceneNow(scene)) {
+        platform::Prefs::close();
+        err << "game: scene \"" << scene << "\" could not be loaded\n";
+        return 2;
+    }
+
+    const double frameLength = 1.0 / kFrameRate;
+    std::int64_t frames = 0;
+    while (!world.hasQuit() && (!options.frames || frames < *options.frames)) {
+        if (script) script->beforeFrame();
+        if (world.frameCount() > 0) clock->advance(frameLength);
+        world.step();
+        ++frames;
+    }
+    // Stopping after --frames is a quit as far as the game can tell, so its quit steps save.
+    if (!world.hasQuit()) world.quitNow();
+    platform::Prefs::close();
+    platform::Log::enableConsole(false);
+    return 0;
+}
+
+int dumpPrefs(const std::string& file, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const auto lines = platform::Prefs::dumpFile(file, &error);
+    if (!error.empty()) {
+        err << "game: " << error << "\n";
+        return 2;
+    }
+    for (const auto& line : lines) out << line << "\n";
+    return 0;
+}
+
+int runMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ParsedArgs parsed = parseArgs(args);
+    if (!parsed.ok()) {
+        err << "game: " << parsed.error << "\n" << usage();
+        return 2;
+    }
+    Options& options = parsed.options;
+    switch (options.command) {
+        case Command::Help: out << usage(); return 0;
+        case Command::PrefsDump: return dumpPrefs(options.prefsDumpFile, out, err);
+        case Command::Run: break;
+    }
+    if (options.contentDir.empty()) options.contentDir = SHOOTER_DEFAULT_CONTENT;
+    return runGame(options, err);
+}
+
+}  // namespace app

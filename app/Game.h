@@ -1,0 +1,21 @@
+#pragma once
+// The headless host: loads the content, enters a scene and steps frames at a fixed rate.
+#include <iosfwd>
+
+#include "Cli.h"
+
+namespace app {
+
+// Frames per second of the headless host; the clock advances exactly 1/kFrameRate per frame.
+inline constexpr int kFrameRate = 60;
+
+// Registers every component type the content may name: the platform's, the game's, the demo's.
+void registerAllTypes();
+
+// Runs the game with parsed options (Command::Run). Answers the exit status.
+int runGame(const Options& options, std::ostream& err);
+
+// `game prefs FILE`: the lines of Prefs::dumpFile on `out`; answers 0, or 2 with the error on `err`.
+int dumpPrefs(const std::string& file, std::ostream& out, std::ostream& err);
+
+}  // namespace app

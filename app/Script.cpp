@@ -1,0 +1,128 @@
+#include "Script.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Text.h"
+#include "platform/World.h"
+
+namespace app {
+
+const std::vector<ScriptCommand>& scriptCommands() {
+    static const std::vector<ScriptCommand> table{
+        {"wait", {ScriptArg::Count}, "wait FRAMES",
+         [](ScriptPlayer& p, const ScriptStep& s) { p.waitFrames(s.count(0)); }},
+        {"quit", {}, "quit", [](ScriptPlayer& p, const ScriptStep&) { p.requestQuit(); }},
+    };
+    return table;
+}
+
+ScriptError::ScriptError(const std::string& file, int line, const std::string& what)
+    : std::runtime_error(line > 0 ? file + ":" + std::to_string(line) + ": " + what : file + ": " + what),
+      file_(file),
+      line_(line) {}
+
+namespace {
+
+std::vector<std::string> words(std::string_view line) {
+    std::vector<std::string> out;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::string knownCommands() {
+    std::string out;
+    for (const auto& c : scriptCommands()) out += (out.empty() ? "" : ", ") + c.name;
+    return out;
+}
+
+const char* kindText(ScriptArg kind) {
+    switch (kind) {
+        case ScriptArg::Count: return "a whole number, 0 or more";
+        case ScriptArg::Int: return "a whole number";
+        case ScriptArg::Float: return "a number";
+        case ScriptArg::Word: return "a word";
+    }
+    return "";
+}
+
+std::optional<ScriptValue> parseValue(ScriptArg kind, const std::string& text) {
+    switch (kind) {
+        case ScriptArg::Count:
+            if (auto n = platform::parseInt(text); n && *n >= 0) return ScriptValue(*n);
+            return std::nullopt;
+        case ScriptArg::Int:
+            if (auto n = platform::parseInt(text)) return ScriptValue(*n);
+            return std::nullopt;
+        case ScriptArg::Float:
+            if (auto f = platform::parseFloat(text)) return ScriptValue(*f);
+            return std::nullopt;
+        case ScriptArg::Word: return ScriptValue(text);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Script parseScript(std::string_view text, const std::string& file) {
+    Script script;
+    script.file = file;
+    int lineNo = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        auto end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const auto w = words(line);
+        if (w.empty()) continue;
+
+        const ScriptCommand* command = nullptr;
+        for (const auto& c : scriptCommands())
+            if (c.name == w[0]) command = &c;
+        if (!command)
+            throw ScriptError(file, lineNo, "unknown command \"" + w[0] + "\" (commands: " + knownCommands() + ")");
+        if (w.size() - 1 != command->args.size())
+            throw ScriptError(file, lineNo,
+                              command->name + " takes " + std::to_string(command->args.size()) + " argument" +
+                                  (command->args.size() == 1 ? "" : "s") + " (" + command->synopsis + ")");
+        ScriptStep step;
+        step.command = command;
+        step.line = lineNo;
+        for (std::size_t i = 0; i < command->args.size(); ++i) {
+            auto value = parseValue(command->args[i], w[i + 1]);
+            if (!value)
+                throw ScriptError(file, lineNo,
+                                  command->name + ": \"" + w[i + 1] + "\" is not " + kindText(command->args[i]) +
+                                      " (" + command->synopsis + ")");
+            step.args.push_back(std::move(*value));
+        }
+        script.steps.push_back(std::move(step));
+    }
+    return script;
+}
+
+Script loadScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError(path, 0, "cannot be read");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parseScript(ss.str(), path);
+}
+
+ScriptPlayer::ScriptPlayer(Script script) : script_(std::move(script)) {}
+
+void ScriptPlayer::beforeFrame() {
+    while (waitFrames_ == 0 && next_ < script_.steps.size()) {
+        const ScriptStep& step = script_.steps[next_++];
+        step.command->run(*this, step);
+    }
+    if (waitFrames_ > 0) --waitFrames_;
+}
+
+void ScriptPlayer::requestQuit() { platform::World::get().requestQuit(); }
+
+}  // namespace app

@@ -1,0 +1,127 @@
+// Frame-loop figures: a frame over many per-frame components, and copying and destroying templates.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/Content.h"
+#include "platform/Engine.h"
+#include "platform/Prefs.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+using namespace platform;
+using nlohmann::json;
+
+namespace {
+
+// A typical per-frame script: turns its object a little every frame.
+class BenchSpinner : public Behaviour {
+    PLATFORM_COMPONENT(BenchSpinner, Behaviour)
+public:
+    float speed = 90.0f;
+    Ref<Transform> pivot;  // inside a template: remapped in every copy
+    void fields(Fields& f) override {
+        Base::fields(f);
+        f("speed", speed);
+        f("pivot", pivot);
+    }
+    void Update() override { transform().rotate(glm::vec3(0, 1, 0), speed * Time::deltaTime()); }
+};
+
+// A fresh process with one scene, stepped at 60 frames a second on a manual clock.
+class BenchWorld {
+public:
+    BenchWorld(json scene, std::map<std::string, json> templates = {}) {
+        Prefs::useMemory();
+        resetProcess(true);
+        registerPlatformTypes();
+        ComponentRegistry::add<BenchSpinner>();
+        clock_ = std::make_shared<ManualClock>();
+        World::get().setClock(clock_);
+        content_ = Content::fromProject(json{{"startScene", "Bench"}, {"scenes", json::array({"Bench"})}});
+        content_->addTemplatesJson(templates);
+        content_->addSceneJson("Bench", std::move(scene));
+        World::get().setContent(content_);
+        if (!World::get().loadSceneNow("Bench")) throw std::runtime_error("bench scene did not load");
+        frame();  // the first frame runs every Start
+    }
+    ~BenchWorld() { resetProcess(true); }
+
+    void frame() {
+        if (World::get().frameCount() > 0) clock_->advance(1.0 / 60.0);
+        World::get().step();
+    }
+    Content& content() { return *content_; }
+
+private:
+    std::shared_ptr<ManualClock> clock_;
+    std::shared_ptr<Content> content_;
+};
+
+json spinner(float speed) { return json{{"type", "BenchSpinner"}, {"speed", speed}}; }
+
+void BM_FrameStep1000Objects(benchmark::State& state) {
+    json objects = json::array();
+    for (int i = 0; i < 1000; ++i)
+        objects.push_back({{"name", fmt::format("O{}", i)},
+                           {"transform", {{"position", {i % 40, 0, i / 40}}}},
+                           {"components", {spinner(static_cast<float>(30 + i % 60))}}});
+    BenchWorld w(json{{"objects", objects}});
+    for (auto _ : state) w.frame();
+    state.SetItemsProcessed(state.iterations() * 1000);
+    state.counters["objects"] = 1000;
+}
+BENCHMARK(BM_FrameStep1000Objects);
+
+// A root with three children of two children each: 10 objects, each with a per-frame component.
+json tenObjectTemplate() {
+    json children = json::array();
+    for (int i = 0; i < 3; ++i) {
+        json leaves = json::array();
+        for (int j = 0; j < 2; ++j)
+            leaves.push_back({{"name", fmt::format("Leaf{}", j)}, {"components", {spinner(10)}}});
+        children.push_back({{"name", fmt::format("Arm{}", i)}, {"components", {spinner(20)}}, {"children", leaves}});
+    }
+    json root = {{"name", "Unit"}, {"children", children}};
+    root["components"] = {{{"type", "BenchSpinner"}, {"speed", 5}, {"pivot", {{"ref", "Arm1/Leaf0"}}}}};
+    return root;
+}
+
+void BM_Instantiate100AndDestroy(benchmark::State& state) {
+    BenchWorld w(json{{"objects", json::array()}}, {{"Unit", tenObjectTemplate()}});
+    const GameObject* unit = w.content().findTemplate("Unit");
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) destroy(instantiate(unit));
+        w.frame();  // destruction is carried out at the end of the frame
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+    state.counters["objects_per_clone"] = 10;
+}
+BENCHMARK(BM_Instantiate100AndDestroy);
+
+// The copies alone: destroying them and the frame that carries it out are not timed.
+void BM_Instantiate100(benchmark::State& state) {
+    BenchWorld w(json{{"objects", json::array()}}, {{"Unit", tenObjectTemplate()}});
+    const GameObject* unit = w.content().findTemplate("Unit");
+    std::vector<GameObject*> copies;
+    copies.reserve(100);
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) copies.push_back(instantiate(unit));
+        state.PauseTiming();
+        for (GameObject* c : copies) destroy(c);
+        copies.clear();
+        w.frame();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+    state.counters["objects_per_clone"] = 10;
+}
+BENCHMARK(BM_Instantiate100);
+
+}  // namespace
+
+BENCHMARK_MAIN();

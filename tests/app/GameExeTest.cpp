@@ -1,0 +1,117 @@
+// Runs the real `game` binary on the shipped content and on broken content.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+class GameExe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = std::string("game_exe_") + info->name() + "_" + std::to_string(::getpid());
+        dir_ = fs::path(::testing::TempDir()) / name;
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Result run(const std::vector<std::string>& args) const {
+        std::string cmd = quoted(SHOOTER_GAME_EXE);
+        for (const auto& a : args) cmd += " " + quoted(a);
+        const fs::path errFile = dir_ / "stderr.txt";
+        cmd += " 2>" + quoted(errFile.string()) + " </dev/null";
+        Result r;
+        FILE* pipe = ::popen(cmd.c_str(), "r");
+        if (!pipe) return r;
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
+        const int st = ::pclose(pipe);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        r.err = readFile(errFile);
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(GameExe, RunsTheShippedContentAndSavesPrefsAcrossRuns) {
+    const std::string prefs = (dir_ / "prefs.sqlite").string();
+    const Result first = run({"--frames", "60", "--prefs", prefs});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "") << "no warnings or errors on the shipped content";
+    for (const char* line : {"Demo run 1 (saved as \"demo.runs\")\n", "Spawned DemoClone(Clone) #1 at 0 s\n",
+                             "Demo quits after 60 frames\n"})
+        EXPECT_NE(first.out.find(line), std::string::npos) << line << "\nin:\n" << first.out;
+
+    const Result dump = run({"prefs", prefs});
+    EXPECT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(dump.out, "demo.runs\tint\t1\ndemo.runs.frames\tint\t60\n");
+
+    const Result second = run({"--frames", "5", "--prefs", prefs});
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(second.out.find("Demo run 2 "), std::string::npos) << second.out;
+    EXPECT_EQ(run({"prefs", prefs}).out, "demo.runs\tint\t2\ndemo.runs.frames\tint\t5\n");
+}
+
+TEST_F(GameExe, AScriptedQuitEndsTheRun) {
+    const fs::path script = dir_ / "quit.txt";
+    writeFile(script, "# leave early\nwait 10\nquit\n");
+    const Result r = run({"--script", script.string(), "--frames", "600", "--prefs", (dir_ / "p.sqlite").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Demo quits after 11 frames\n"), std::string::npos) << r.out;
+}
+
+TEST_F(GameExe, BadContentExitsTwoNamingFileObjectAndField) {
+    const fs::path content = dir_ / "content";
+    writeFile(content / "project.json", R"({"startScene": "Broken", "scenes": ["Broken"]})");
+    const fs::path scene = content / "scenes" / "Broken.json";
+    writeFile(scene, R"({"objects": [{"name": "Root", "children": [
+        {"name": "Child", "components": [{"type": "DemoClone", "lifetime": "long"}]}]}]})");
+    const fs::path prefs = dir_ / "p.sqlite";
+    const Result r = run({"--content", content.string(), "--frames", "10", "--prefs", prefs.string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(scene.string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("object \"Root/Child\""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("field \"DemoClone.lifetime\""), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(prefs)) << "nothing starts on bad content";
+
+    const Result dump = run({"prefs", prefs.string()});
+    EXPECT_EQ(dump.status, 2);
+    EXPECT_NE(dump.err.find(prefs.string()), std::string::npos) << dump.err;
+}
