@@ -99,8 +99,8 @@ int runGame(const Options& options, std::ostream& err) {
         world.step();
         ++frames;
     }
-    // Stopping after --frames is a quit as far as the game can tell, so its quit steps save.
-    if (!world.hasQuit()) world.quitNow();
+    // Stopping after --frames is the system ending a backgrounded app: no quit steps run, and
+    // what the game saved so far stays as it is (each write is already durable).
     platform::Prefs::close();
     platform::Log::enableConsole(false);
     return 0;

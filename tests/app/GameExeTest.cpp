@@ -74,18 +74,18 @@ TEST_F(GameExe, RunsTheShippedContentAndSavesPrefsAcrossRuns) {
     const Result first = run({"--frames", "60", "--prefs", prefs});
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.err, "") << "no warnings or errors on the shipped content";
-    for (const char* line : {"Demo run 1 (saved as \"demo.runs\")\n", "Spawned DemoClone(Clone) #1 at 0 s\n",
-                             "Demo quits after 60 frames\n"})
+    for (const char* line : {"Demo run 1 (saved as \"demo.runs\")\n", "Spawned DemoClone(Clone) #1 at 0 s\n"})
         EXPECT_NE(first.out.find(line), std::string::npos) << line << "\nin:\n" << first.out;
+    EXPECT_EQ(first.out.find("Demo quits"), std::string::npos) << "running out of frames is no quit";
 
     const Result dump = run({"prefs", prefs});
     EXPECT_EQ(dump.status, 0) << dump.err;
-    EXPECT_EQ(dump.out, "demo.runs\tint\t1\ndemo.runs.frames\tint\t60\n");
+    EXPECT_EQ(dump.out, "demo.runs\tint\t1\n");
 
     const Result second = run({"--frames", "5", "--prefs", prefs});
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.out.find("Demo run 2 "), std::string::npos) << second.out;
-    EXPECT_EQ(run({"prefs", prefs}).out, "demo.runs\tint\t2\ndemo.runs.frames\tint\t5\n");
+    EXPECT_EQ(run({"prefs", prefs}).out, "demo.runs\tint\t2\n");
 }
 
 TEST_F(GameExe, AScriptedQuitEndsTheRun) {
