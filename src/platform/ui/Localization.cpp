@@ -169,27 +169,32 @@ bool Localization::hasTable(const std::string& code) {
     return state().tables.count(code) != 0;
 }
 
-bool Localization::loadCsv(std::string_view csv, const std::string& source) {
+bool Localization::loadCsv(const std::string& code, std::string_view csv, const std::string& source) {
     std::string error;
     const auto rows = parseCsv(csv, &error);
     if (!rows) {
         Log::error("Localization " + source + ": " + error);
         return false;
     }
-    if (rows->empty() || rows->front().empty() || rows->front()[0] != "key") {
-        Log::error("Localization " + source + ": the first row must be \"key\" followed by language codes");
+    if (code.empty()) {
+        Log::error("Localization " + source + ": no language code");
         return false;
     }
-    const auto& header = rows->front();
-    LocState& s = state();
-    for (std::size_t c = 1; c < header.size(); ++c)
-        if (!header[c].empty()) s.tables[header[c]];
-    for (std::size_t r = 1; r < rows->size(); ++r) {
+    std::map<std::string, std::string> table;
+    for (std::size_t r = 0; r < rows->size(); ++r) {
         const auto& row = (*rows)[r];
-        if (row.empty() || row[0].empty()) continue;
-        for (std::size_t c = 1; c < header.size() && c < row.size(); ++c)
-            if (!header[c].empty() && !row[c].empty()) s.tables[header[c]][row[0]] = row[c];
+        if (r == 0 && row.size() == 2 && row[0] == "key" && row[1] == "text") continue;
+        if (row.size() != 2 || row[0].empty()) {
+            Log::error("Localization " + source + ": row " + std::to_string(r + 1) +
+                       " must be a key and its text");
+            return false;
+        }
+        if (!table.emplace(row[0], row[1]).second) {
+            Log::error("Localization " + source + ": key \"" + row[0] + "\" appears twice");
+            return false;
+        }
     }
+    state().tables[code] = std::move(table);
     tablesChanged();
     return true;
 }
@@ -210,7 +215,7 @@ bool Localization::loadFolder(const std::string& dir) {
         std::ifstream in(f, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
-        ok = loadCsv(ss.str(), f.string()) && ok;
+        ok = loadCsv(f.stem().string(), ss.str(), f.string()) && ok;
     }
     tablesChanged();
     return ok;

@@ -1,11 +1,10 @@
 #pragma once
 // Localisation: one table per language code (key -> UTF-8 text), read from the content folder's
-// "localization/*.csv" on first use or given in code; a process-wide current language; and the
-// scene's localisation system, whose presence the scene decides.
+// "localization/<code>.csv" on first use or given in code; a process-wide current language; and
+// the scene's localisation system, whose presence the scene decides.
 //
-// CSV: the first row names the columns, "key" then one language code per column; each further
-// row is a key and its texts. Quoted fields may hold commas, doubled quotes and newlines. An empty
-// cell leaves the key out of that language's table. Several files merge; a later cell wins.
+// CSV: an optional header row "key,text", then one row per key: the key and its text. Quoted
+// fields may hold commas, doubled quotes and newlines. A file with a bad row loads nothing.
 #include <map>
 #include <optional>
 #include <string>
@@ -43,7 +42,8 @@ public:
     static bool hasTable(const std::string& code);
 
     // --- tables ---
-    static bool loadCsv(std::string_view csv, const std::string& source);
+    // Replaces the table `code` with the rows of `csv`; `source` names it in error logs.
+    static bool loadCsv(const std::string& code, std::string_view csv, const std::string& source);
     static bool loadFolder(const std::string& dir);
     static void setTable(const std::string& code, std::map<std::string, std::string> table);
     static const std::map<std::string, std::string>* table(const std::string& code);

@@ -15,16 +15,18 @@ using Rows = std::vector<std::vector<std::string>>;
 
 namespace {
 void tables() {
-    Localization::loadCsv("key,us,cn,gb,de\n"
-                          "62,Wave,\xE7\xAC\xAC,Wave,Welle\n"
-                          "64,Kill,\xE5\x87\xBB\xE6\x9D\x80,Kill,\n",
-                          "inline");
+    ASSERT_TRUE(Localization::loadCsv("us", "key,text\n62,Wave\n64,Kill\n", "us.csv"));
+    ASSERT_TRUE(Localization::loadCsv("cn", "62,\xE7\xAC\xAC\n64,\xE5\x87\xBB\xE6\x9D\x80\n", "cn.csv"));
+    ASSERT_TRUE(Localization::loadCsv("gb", "62,Wave\n64,Kill\n", "gb.csv"));
+    ASSERT_TRUE(Localization::loadCsv("de", "62,Welle\n", "de.csv"));
 }
 
-GameObject& localisedLabel(TestWorld& w, const std::string& name, const std::string& key) {
-    GameObject& o = w.make(name);
+// Built inactive, so the key is in place for its first activation.
+GameObject& localisedLabel(TestWorld& w, const std::string& name, const std::string& key, bool active = true) {
+    GameObject& o = w.make(name, nullptr, false);
     o.addComponent<ui::Label>().setText("unset");
     o.addComponent<ui::Localize>().setKey(key);
+    if (active) o.setActive(true);
     return o;
 }
 
@@ -65,6 +67,7 @@ TEST(Localization, LanguageChangeReappliesActiveLabelsAndInactiveOnesAtTheirEnab
     GameObject& inactive = localisedLabel(w, "Inactive", "62");
     inactive.setActive(false);
     EXPECT_EQ(textOf(active), "\xE7\xAC\xAC");
+    EXPECT_EQ(textOf(inactive), "\xE7\xAC\xAC");
 
     ASSERT_TRUE(Localization::setLanguage("de"));
     EXPECT_EQ(textOf(active), "Welle");
@@ -93,7 +96,7 @@ TEST(Localization, MissingKeysAndScenesWithoutTheSystemAnswerTheKey) {
     for (int i = 0; i < 2; ++i) EXPECT_EQ(Localization::Get("999"), "999");
     EXPECT_EQ(w.log().count(LogLevel::Warning), 1u) << "a missing key is logged once";
     ASSERT_TRUE(Localization::setLanguage("de"));
-    EXPECT_EQ(Localization::Get("64"), "64") << "an empty cell is no entry";
+    EXPECT_EQ(Localization::Get("64"), "64") << "the table has no such key";
     w.log().clear();
 
     // The system gone with its object: texts stay, lookups answer keys again.
@@ -126,9 +129,35 @@ TEST(Localization, ACodeWriteAfterActivationWinsOverTheLocaliseComponent) {
     EXPECT_EQ(textOf(banner), "Wave 3 cleared");
 }
 
+TEST(Localization, ABadFileLoadsNothingAndNamesTheFileAndRow) {
+    TestWorld w;
+    ASSERT_TRUE(Localization::loadCsv("us", "62,Wave\n", "us.csv"));
+    struct Case {
+        const char* csv;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"62,Wave\n64\n", "Localization us.csv: row 2 must be a key and its text"},
+        {"62,Wave,extra\n", "Localization us.csv: row 1 must be a key and its text"},
+        {"62,Wave\n62,Again\n", "Localization us.csv: key \"62\" appears twice"},
+        {"62,\"Wave\n", "Localization us.csv: a quoted field is not closed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.csv);
+        EXPECT_FALSE(Localization::loadCsv("us", c.csv, "us.csv"));
+        w.expectLog(LogLevel::Error, c.error);
+        EXPECT_EQ(*Localization::table("us"), (std::map<std::string, std::string>{{"62", "Wave"}}));
+    }
+}
+
 TEST(Localization, ShippedTablesHoldEveryKeyTheScreensName) {
     TestWorld w;
     ASSERT_TRUE(Localization::loadFolder(std::string(SHOOTER_CONTENT_DIR) + "/localization"));
+    for (const auto& code : Localization::languages())
+        EXPECT_TRUE(std::set<std::string>({"br", "cn", "de", "es", "fr", "gb", "id", "it", "nl", "pl", "pt", "ru",
+                                           "se", "tr", "us"})
+                        .count(code))
+            << code;
     const std::set<std::string> keys{"4", "5", "62", "64", "65", "88", "97", "98", "100", "101", "164", "168", "176",
                                      "177"};
     for (const char* code : {"us", "gb", "cn"}) {
