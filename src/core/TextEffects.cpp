@@ -7,7 +7,7 @@
 
 namespace game {
 
-void registerTextEffectTypes() {
+void registerTextComponents() {
     platform::ComponentRegistry::add<TypewriterEffect>();
     platform::ComponentRegistry::add<TypewriterEffectPro>();
     platform::ComponentRegistry::add<TypewriterEffectPro_Corvel>();

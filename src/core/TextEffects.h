@@ -1,8 +1,21 @@
 #pragma once
-// Registration of the text effects and small UI helpers (typewriters, detail appender, screen ratio).
+// The text effects and small UI helpers: registration of their component types, and the generic
+// pair used by waves, random spawn points and the radar.
+#include <utility>
 
 namespace game {
 
-void registerTextEffectTypes();
+// Registers the typewriters, TextAddDetailScript and UIRatio with the scene-data loader.
+void registerTextComponents();
+
+template <typename A, typename B>
+class Pair {
+public:
+    A First{};
+    B Second{};
+
+    Pair() = default;
+    Pair(A first, B second) : First(std::move(first)), Second(std::move(second)) {}
+};
 
 }  // namespace game

@@ -35,15 +35,15 @@ void UIRatio::CalculateRatio() {
         platform::Log::info("it hasn't UIRoot");
         return;
     }
-    r->automaticSizing = false;
     const int w = UiScreen::width();
     const int h = UiScreen::height();
     if (w <= 0 || h <= 0) {
-        // A minimised or headless window: try again on a later frame.
+        // A minimised or headless window: leave the root alone and try again on a later frame.
         platform::Log::once("UIRatio:size", platform::LogLevel::Warning, "UIRatio: the screen has no size yet");
         refresh = true;
         return;
     }
+    r->automaticSizing = false;
     const float aspect = static_cast<float>(w) / static_cast<float>(h);
     const float baseAspect = static_cast<float>(BASE_SCREEN_WIDTH) / static_cast<float>(BASE_SCREEN_HEIGHT);
     const int fitted = static_cast<int>(static_cast<long long>(h) * BASE_SCREEN_WIDTH / w);
