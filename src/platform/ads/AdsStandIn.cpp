@@ -135,7 +135,7 @@ AdsScript defaults() {
 }
 
 bool parse(const json& root, AdsScript& s) {
-    Reader r("adsStandIn");
+    Reader r("ads.standIn");
     if (!root.is_object()) {
         r.bad("", "expected an object");
         return false;
@@ -181,6 +181,15 @@ bool parse(const json& root, AdsScript& s) {
 
 }  // namespace
 
+std::string adsSetting(const std::string& key) {
+    const Content* c = World::get().content();
+    if (!c) return {};
+    auto ads = c->settings().find("ads");
+    if (ads == c->settings().end() || !ads->is_object()) return {};
+    auto it = ads->find(key);
+    return it != ads->end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 KindScript& AdsScript::of(AdKind kind) {
     switch (kind) {
         case AdKind::Banner: return banner;
@@ -195,8 +204,11 @@ AdsScript& AdsStandIn::script() {
     if (!s.script) {
         s.script = defaults();
         if (const Content* c = World::get().content()) {
-            auto it = c->settings().find("adsStandIn");
-            if (it != c->settings().end()) parse(*it, *s.script);
+            auto ads = c->settings().find("ads");
+            if (ads != c->settings().end() && ads->is_object()) {
+                auto it = ads->find("standIn");
+                if (it != ads->end()) parse(*it, *s.script);
+            }
         }
     }
     return *s.script;
@@ -206,7 +218,7 @@ bool AdsStandIn::configure(const std::string& text) {
     const json j = json::parse(text, nullptr, false);
     AdsScript s = defaults();
     if (j.is_discarded()) {
-        Log::error("Setting adsStandIn: not valid JSON");
+        Log::error("Setting ads.standIn: not valid JSON");
         state().script = s;
         return false;
     }

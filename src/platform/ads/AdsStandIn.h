@@ -1,8 +1,9 @@
 #pragma once
 // How the ad stand-ins behave: fill, latency, show events and results, read once per process
-// from the setting "adsStandIn" of project data and changeable from code (tests script it):
+// from the "standIn" entry of the "ads" settings block of project data, and changeable from code
+// (tests script it):
 //
-//   "adsStandIn": {
+//   "ads": {"standIn": {
 //     "banner" | "interstitial" | "rewarded": {
 //       "fill": true, "latency": 1.0, "errorCode": 3, "error": "No fill",  // loads past the list
 //       "loads": [{"fill": false, "latency": 0.5, "errorCode": 2, "error": "Network error"}, ...],
@@ -18,7 +19,7 @@
 //       "shows": [{"result": "Skipped", "duration": 2.0, "finishCount": 2}, ...]
 //     },
 //     "tracking": {"prompt": false, "result": "authorized", "frames": 1, "error": false}
-//   }
+//   }}
 //
 // Times are real seconds on the engine's clock (the test world's manual clock). Show events
 // "opening" and "started" come at the show, the others after its duration, in list order.
@@ -85,6 +86,10 @@ struct AdsScript {
 
     KindScript& of(AdKind kind);
 };
+
+// A text of the "ads" settings block (the ad identifiers live there); empty when absent or not a
+// text. The values are handed over as they are: they are never logged.
+std::string adsSetting(const std::string& key);
 
 class AdsStandIn {
 public:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -23,7 +24,7 @@ namespace {
 
 json projectWith(const json& standIn) {
     json p = TestWorld::defaultProject();
-    p["settings"] = {{"adsStandIn", standIn}};
+    p["settings"] = {{"ads", {{"standIn", standIn}}}};
     return p;
 }
 
@@ -264,8 +265,22 @@ TEST(AdsStandIn, BadSettingsAreLoggedAndDefaultsKept) {
     EXPECT_TRUE(s.banner.fallback.fill);
     EXPECT_EQ(s.banner.fallback.latency, 2.0);
     EXPECT_EQ(s.tracking.frames, 1);
-    w.expectLog(LogLevel::Error, "Setting adsStandIn.banner.fill: expected true or false");
-    w.expectLog(LogLevel::Error, "Setting adsStandIn.tracking.frames: expected an integer");
+    w.expectLog(LogLevel::Error, "Setting ads.standIn.banner.fill: expected true or false");
+    w.expectLog(LogLevel::Error, "Setting ads.standIn.tracking.frames: expected an integer");
     EXPECT_FALSE(AdsStandIn::configure("{"));
-    w.expectLog(LogLevel::Error, "Setting adsStandIn: not valid JSON");
+    w.expectLog(LogLevel::Error, "Setting ads.standIn: not valid JSON");
+}
+
+TEST(AdsSettings, ShippedProjectHoldsTheIdentifiersAndAValidScript) {
+    std::ifstream in(std::string(SHOOTER_CONTENT_DIR) + "/project.json");
+    const json project = json::parse(in);
+    TestWorld w(project);
+    for (const char* key : {"appId", "adBarUnitId", "adInterstitialUnitId", "adRewardVideoUnitId", "gameId"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(adsSetting(key).empty());
+    }
+    EXPECT_EQ(adsSetting("standIn"), "") << "not a text";
+    EXPECT_EQ(adsSetting("missing"), "");
+    EXPECT_TRUE(AdsStandIn::configure(project["settings"]["ads"]["standIn"].dump()));
+    EXPECT_EQ(AdsStandIn::script().rewarded.show.events, (Lines{"opening", "started", "rewarded", "closed"}));
 }
