@@ -2,6 +2,7 @@
 
 #include "platform/Content.h"
 #include "platform/Transform.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/UiScreen.h"
@@ -71,6 +72,22 @@ void UiFixture::touch(glm::vec2 ui, bool down, int finger) {
 void UiFixture::mouse(glm::vec2 ui, bool down) {
     ui::Pointer::inject(screen(ui), down);
     world_.step();
+}
+
+UiFixture::Tables UiFixture::sampleTables() {
+    return {{"us", {{"62", "Wave"}, {"177", "incoming"}, {"64", "Kill"}, {"65", "Kills"}}},
+            {"gb", {{"62", "Wave"}, {"177", "incoming"}, {"64", "Kill"}, {"65", "Kills"}}},
+            {"cn", {{"62", "\xE7\xAC\xAC"}, {"177", "\xE6\xB3\xA2"}, {"64", "\xE5\x87\xBB\xE6\x9D\x80"},
+                    {"65", "\xE8\xBF\x9E\xE6\x9D\x80"}}},
+            {"de", {{"62", "Welle"}, {"177", "kommt"}, {"64", "Abschuss"}, {"65", "Abschüsse"}}}};
+}
+
+GameObject* UiFixture::localisation(const Tables& tables, bool system) {
+    for (const auto& [code, table] : tables) ui::Localization::setTable(code, table);
+    if (!system) return nullptr;
+    GameObject& o = world_.make("Localization");
+    o.addComponent<ui::Localization>();
+    return &o;
 }
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #pragma once
 // UI test helpers: a recorder of pointer, collider and bound calls, and a UI root with widgets
 // placed in UI units on a 960 x 640 screen (one unit = one pixel, origin at the screen centre).
+#include <map>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,13 @@ public:
     void mouse(glm::vec2 ui, bool down = false);
 
     TestWorld& world() { return world_; }
+
+    using Tables = std::map<std::string, std::map<std::string, std::string>>;
+    // Inline tables for "us", "cn", "gb" and "de" with a few keys ("62", "177", "64", "65").
+    static Tables sampleTables();
+    // Puts `tables` in place and, with `system`, an object "Localization" carrying the scene's
+    // localisation system (without it the scene has none). Answers that object, or none.
+    platform::GameObject* localisation(const Tables& tables = sampleTables(), bool system = true);
 
 private:
     TestWorld& world_;

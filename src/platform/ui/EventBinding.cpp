@@ -37,7 +37,8 @@ const char* typeWord(ArgType t) {
 void runOne(const EventBinding& b) {
     GameObject* target = b.target.get();
     if (!target || target->isDying()) {
-        Log::error("Binding \"" + b.method + "\" has no target" + (b.target.id() ? " (destroyed)" : ""));
+        // A target gone with its scene or destroyed on purpose is skipped, not a fault.
+        Log::warning("Binding \"" + b.method + "\" has no target" + (b.target.id() ? " (destroyed)" : ""));
         return;
     }
     bool ok = false;

@@ -32,8 +32,9 @@ struct EventBinding {
     static EventBinding to(GameObject& target, std::string method, const Arg& arg = {}, std::string component = {});
 };
 
-// Runs each binding in order, synchronously. A missing target, component or method, or an
-// argument the method does not take, logs an error and calls nothing; return values are ignored.
+// Runs each binding in order, synchronously. A missing component or method, or an argument the
+// method does not take, logs an error and calls nothing; a missing or destroyed target is skipped
+// with a warning. Return values are ignored.
 void runBindings(const std::vector<EventBinding>& bindings);
 
 }  // namespace platform::ui

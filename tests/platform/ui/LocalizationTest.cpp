@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "support/TestWorld.h"
+#include "support/UiFixture.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -119,11 +120,12 @@ TEST(Localization, LaunchLanguageComesFromTheSavedChoice) {
 
 TEST(Localization, ACodeWriteAfterActivationWinsOverTheLocaliseComponent) {
     TestWorld w;
-    tables();
-    w.make("Localization").addComponent<Localization>();
+    UiFixture ui(w);
+    ui.localisation();
     GameObject& banner = localisedLabel(w, "Banner", "62");
     banner.setActive(false);
     banner.setActive(true);  // the component applies during the activation...
+    EXPECT_EQ(textOf(banner), "Wave");
     banner.getComponent<ui::Label>()->setText("Wave 3 cleared");  // ...and Init writes after it
     w.step(2);
     EXPECT_EQ(textOf(banner), "Wave 3 cleared");

@@ -162,6 +162,7 @@ TEST(Bindings, CallByNameWithArgumentsAndErrors) {
         EventBinding binding;
         Lines calls;
         std::string error;
+        LogLevel level = LogLevel::Error;
     };
     EventBinding toGone = EventBinding::to(gone, "Hit");
     destroy(&gone);
@@ -178,14 +179,15 @@ TEST(Bindings, CallByNameWithArgumentsAndErrors) {
          "Binding \"HitBool\" on \"Target\" does not take a string argument"},
         {EventBinding::to(target, "Missing"), {}, "Binding \"Missing\" has no receiver on \"Target\""},
         {EventBinding::to(target, "Hit", {}, "Slider"), {}, "Binding \"Hit\": no component \"Slider\" on \"Target\""},
-        {toGone, {}, "Binding \"Hit\" has no target (destroyed)"},
+        {toGone, {}, "Binding \"Hit\" has no target (destroyed)", LogLevel::Warning},
+        {EventBinding{}, {}, "Binding \"\" has no target", LogLevel::Warning},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.binding.method);
         uiEvents().clear();
         ui::runBindings({c.binding});
         EXPECT_EQ(uiEvents(), c.calls);
-        if (!c.error.empty()) w.expectLog(LogLevel::Error, c.error);
+        if (!c.error.empty()) w.expectLog(c.level, c.error);
     }
 }
 
@@ -264,4 +266,34 @@ TEST(UiScene, BadBindingDataIsALoadError) {
     w.expectLog(LogLevel::Error,
                 "scene Bad: object \"B\", field \"Button.onClick[0]\": argType must be none, int, float, bool, "
                 "string or object");
+}
+
+// The input service feeds the router through a source; a finger that vanishes from it is released
+// without a click. The collider picker can be replaced (physics casts) without touching the toolkit.
+TEST(PointerRouting, SourceFeedAndReplacedColliderPicker) {
+    TestWorld w;
+    UiFixture ui(w);
+    ui.target("A", {0, 0}, {100, 100}, 1);
+    GameObject& world3d = w.make("Crate");
+    world3d.addComponent<EventRecorder>();
+    std::vector<ui::PointerSample> feed;
+    ui::Pointer::setSource([&] { return feed; });
+    GameObject* picked = nullptr;
+    ui::Pointer::setColliderPicker([&](const glm::vec2&) { return picked; });
+
+    feed = {{3, UiFixture::screen({0, 0}), true}};
+    w.step();
+    feed.clear();  // the finger is gone without an "up"
+    w.step();
+    EXPECT_EQ(uiEventsOf(kToolkit), (Lines{"A.press(true)", "A.press(false)"}));
+    EXPECT_TRUE(uiEventsOf(kCollider).empty()) << "only touch 0 or the mouse drives collider events";
+
+    uiEvents().clear();
+    picked = &world3d;
+    feed = {{0, UiFixture::screen({300, 300}), true}};
+    w.step();
+    feed = {{0, UiFixture::screen({300, 300}), false}};
+    w.step();
+    EXPECT_EQ(uiEventsOf(kCollider), (Lines{"Crate.enter", "Crate.over", "Crate.upAsButton", "Crate.exit"}));
+    ui::Pointer::clearSource();
 }
