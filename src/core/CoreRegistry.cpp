@@ -1,8 +1,11 @@
 // Registers this subsystem's component types with the scene-data loader.
 #include "GameRegistry.h"
+#include "core/Source.h"
 
 namespace game {
 
-void registerCoreTypes() {}
+void registerCoreTypes() {
+    registerAudioComponents();
+}
 
 }  // namespace game

@@ -1,0 +1,118 @@
+#pragma once
+// Input: touches, keys, mouse, named buttons and axes, sampled once at the start of every frame
+// from a feed that the host (a window, an input script) or a test fills. Every reader in a frame
+// sees the same snapshot; "pressed" and "released" hold for the frame of the change only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace platform {
+
+// The keys the game and the host use. Main-keyboard digits and keypad digits are distinct, and so
+// are the left and right modifiers.
+enum class KeyCode {
+    None,
+    Backspace, Tab, Return, Escape, Space, Delete,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+    UpArrow, DownArrow, RightArrow, LeftArrow,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Mouse0, Mouse1, Mouse2,  // the mouse buttons, as bindings of named buttons
+    Count
+};
+
+const char* toString(KeyCode k);
+// "Space", "Q", "Alpha1", "LeftControl", "Mouse1"...; none for an unknown name.
+std::optional<KeyCode> keyCodeFromName(std::string_view name);
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+const char* toString(TouchPhase p);
+std::optional<TouchPhase> touchPhaseFromName(std::string_view name);
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position{0.0f, 0.0f};       // pixels, origin at the lower left
+    Vector2 deltaPosition{0.0f, 0.0f};  // since the last frame; 0 in the frame it began
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // --- touches, in the order they began; an ended touch is listed in its last frame ---
+    static int touchCount();
+    static const std::vector<Touch>& touches();
+    // The touch at `index`; an index past the list answers a default touch and logs once.
+    static Touch GetTouch(int index);
+    // On a touch screen touch 0 drives the pointer (and mouse button 0). A setting.
+    static bool touchSupported();
+
+    // --- keys ---
+    static bool GetKey(KeyCode k);
+    static bool GetKeyDown(KeyCode k);
+    static bool GetKeyUp(KeyCode k);
+
+    // --- mouse and pointer: 0 primary, 1 secondary, 2 middle ---
+    // The pointer position: the mouse, or on a touch screen the last position of touch 0.
+    static Vector3 mousePosition();
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+
+    // --- named buttons ("Fire1", "Fire2", "Fire3", "Jump", "Submit", "Cancel") ---
+    static bool GetButton(const std::string& name);
+    static bool GetButtonDown(const std::string& name);
+    static bool GetButtonUp(const std::string& name);
+    // Replaces a button's bindings (keys and mouse buttons); an empty list keeps only the feed's.
+    static void bindButton(const std::string& name, std::vector<KeyCode> bindings);
+
+    // --- axes: "Mouse X", "Mouse Y" (pointer motion this frame × the axis scale) and
+    // "Horizontal", "Vertical" (arrows or WASD, −1 to 1, not smoothed) ---
+    static float GetAxis(const std::string& name);
+    static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
+
+    // --- settings (also read from project settings "input": touchSupported, mouseAxisScale,
+    // buttons {name: [key names]}) ---
+    static void setTouchSupported(bool on);
+    static float mouseAxisScale();
+    static void setMouseAxisScale(float s);
+
+    // Engine use: takes the queued feed into this frame's snapshot.
+    static void sample();
+};
+
+// The feed: events queued now are seen from the next frame's snapshot on. Thread-safe. A key,
+// button or touch that changes twice before a frame shows both changes, one frame after another,
+// so a tap is never lost.
+class InputFeed {
+public:
+    // `contact` names the host's finger; the touch gets the lowest free finger id when it begins.
+    // Began adds it, Moved/Stationary move it, Ended/Canceled end it.
+    static void touch(int contact, TouchPhase phase, float x, float y);
+    static void key(KeyCode k, bool down);
+    static void mouse(float x, float y);
+    static void mouseButton(int button, bool down);
+    // Holds a named button directly, whatever its bindings.
+    static void button(const std::string& name, bool down);
+    // Drops everything queued and everything held (a lost window focus).
+    static void releaseAll();
+    static std::size_t pending();
+};
+
+enum class CursorLockMode { None, Locked, Confined };
+
+// The cursor's lock and visibility; headless they are recorded state.
+class Cursor {
+public:
+    static CursorLockMode lockState();
+    static void setLockState(CursorLockMode m);
+    static bool visible();
+    static void setVisible(bool on);
+};
+
+}  // namespace platform
