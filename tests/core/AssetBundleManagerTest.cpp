@@ -43,6 +43,8 @@ TEST(AssetBundleManager, GetOjbectLooksTheResourceUpOnEveryCall) {
     EXPECT_EQ(Resources::lookups("audio/click"), 3);
     EXPECT_FALSE(cache.GetOjbect(""));
     EXPECT_FALSE(cache.GetOjbect("../click"));
+    w.expectLog(LogLevel::Error, "Resource name \"audio/\" refused");
+    w.expectLog(LogLevel::Error, "Resource name \"audio/../click\" refused");
 }
 
 TEST(AssetBundleManager, UnLoadAllUnloadsEveryBundleWithItsObjects) {

@@ -143,7 +143,7 @@ TEST(Source, MissingClipsAreRetriedAndPlayDoesNothing) {
     EXPECT_EQ(Resources::lookups("audio/nowhere"), 4);
     EXPECT_FALSE(s->player()->isPlaying());
     EXPECT_TRUE(AudioBackend::instance().eventsOf(*s->player()).empty());
-    EXPECT_TRUE(w.log().containsText("Resource name \"audio/../click\" refused"));
+    w.expectLog(LogLevel::Error, "Resource name \"audio/../click\" refused");
 }
 
 TEST(Source, PlayBeforeTheFirstFrameIsSkipped) {

@@ -58,7 +58,7 @@ Asset* find(const std::string& path) {
     Store& s = store();
     ++s.lookups[path];
     if (!Resources::isValidPath(path)) {
-        Log::once("resources.refused:" + path, LogLevel::Warning, "Resource name \"" + path + "\" refused");
+        Log::once("resources.refused:" + path, LogLevel::Error, "Resource name \"" + path + "\" refused");
         return nullptr;
     }
     if (auto it = s.loaded.find(path); it != s.loaded.end()) return it->second.get();
@@ -113,7 +113,7 @@ bool Resources::isValidPath(std::string_view path) {
 Ref<AudioClip> Resources::loadAudioClip(const std::string& path) {
     if (!isAudioPath(path)) {
         ++store().lookups[path];
-        Log::once("resources.refused:" + path, LogLevel::Warning, "Audio clips load from \"audio/\": \"" + path + "\"");
+        Log::once("resources.refused:" + path, LogLevel::Error, "Audio clips load from \"audio/\": \"" + path + "\"");
         return {};
     }
     return Ref<Asset>(find(path)).as<AudioClip>();

@@ -205,7 +205,10 @@ bool applyEvent(const FeedEvent& e, std::set<std::string>& changedButtons) {
                     return true;
                 case TouchPhase::Moved:
                 case TouchPhase::Stationary:
-                    if (t && !t->ends) t->touch.position = p;
+                    if (!t || t->ends) return true;
+                    // A touch reports no movement in its first frame: the move shows in the next.
+                    if (t->began) return false;
+                    t->touch.position = p;
                     return true;
                 case TouchPhase::Ended:
                 case TouchPhase::Canceled:
@@ -432,6 +435,24 @@ void InputFeed::touch(int contact, TouchPhase phase, float x, float y) {
     push(std::move(e));
 }
 
+void InputFeed::touchDown(int contact, float x, float y) { touch(contact, TouchPhase::Began, x, y); }
+void InputFeed::touchMove(int contact, float x, float y) { touch(contact, TouchPhase::Moved, x, y); }
+void InputFeed::touchUp(int contact, float x, float y) { touch(contact, TouchPhase::Ended, x, y); }
+void InputFeed::touchCancel(int contact, float x, float y) { touch(contact, TouchPhase::Canceled, x, y); }
+
+void InputFeed::keyDown(KeyCode k) { key(k, true); }
+void InputFeed::keyUp(KeyCode k) { key(k, false); }
+
+bool InputFeed::key(std::string_view name, bool down) {
+    const auto k = keyCodeFromName(name);
+    if (!k || *k == KeyCode::None) return false;
+    key(*k, down);
+    return true;
+}
+
+bool InputFeed::keyDown(std::string_view name) { return key(name, true); }
+bool InputFeed::keyUp(std::string_view name) { return key(name, false); }
+
 void InputFeed::key(KeyCode k, bool down) {
     if (k == KeyCode::None || idx(k) >= kKeys) return;
     FeedEvent e;
@@ -441,7 +462,7 @@ void InputFeed::key(KeyCode k, bool down) {
     push(std::move(e));
 }
 
-void InputFeed::mouse(float x, float y) {
+void InputFeed::mouseMove(float x, float y) {
     FeedEvent e;
     e.type = FeedEvent::Type::MouseMove;
     e.x = x;
@@ -449,9 +470,10 @@ void InputFeed::mouse(float x, float y) {
     push(std::move(e));
 }
 
-void InputFeed::mouseButton(int button, bool down) {
-    if (button < 0 || button > 2) return;
+bool InputFeed::mouseButton(int button, bool down) {
+    if (button < 0 || button > 2) return false;
     key(mouseKey(button), down);
+    return true;
 }
 
 void InputFeed::button(const std::string& name, bool down) {

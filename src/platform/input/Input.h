@@ -88,18 +88,36 @@ public:
 
 // The feed: events queued now are seen from the next frame's snapshot on. Thread-safe. A key,
 // button or touch that changes twice before a frame shows both changes, one frame after another,
-// so a tap is never lost.
+// so a tap is never lost; a touch's movement in the frame it began shows in the frame after.
+// Positions are pixels with the origin at the screen's lower left.
 class InputFeed {
 public:
     // `contact` names the host's finger; the touch gets the lowest free finger id when it begins.
-    // Began adds it, Moved/Stationary move it, Ended/Canceled end it.
+    // A contact that is already down ignores another down; a move or up of an unknown contact is
+    // ignored.
+    static void touchDown(int contact, float x, float y);
+    static void touchMove(int contact, float x, float y);
+    static void touchUp(int contact, float x, float y);
+    static void touchCancel(int contact, float x, float y);
+    // The general form: Began, Moved/Stationary, Ended/Canceled as above.
     static void touch(int contact, TouchPhase phase, float x, float y);
+
+    static void keyDown(KeyCode k);
+    static void keyUp(KeyCode k);
     static void key(KeyCode k, bool down);
-    static void mouse(float x, float y);
-    static void mouseButton(int button, bool down);
-    // Holds a named button directly, whatever its bindings.
+    // By key name ("Space", "Q", "Alpha1", "LeftControl"); false, and nothing queued, for an
+    // unknown name.
+    static bool keyDown(std::string_view name);
+    static bool keyUp(std::string_view name);
+    static bool key(std::string_view name, bool down);
+
+    static void mouseMove(float x, float y);
+    // 0 primary, 1 secondary, 2 middle; false, and nothing queued, for another number.
+    static bool mouseButton(int button, bool down);
+    // Holds a named button ("Fire2") directly, whatever its bindings.
     static void button(const std::string& name, bool down);
-    // Drops everything queued and everything held (a lost window focus).
+
+    // Drops everything queued and releases everything held (a lost window focus).
     static void releaseAll();
     static std::size_t pending();
 };

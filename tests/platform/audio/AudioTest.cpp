@@ -195,17 +195,23 @@ TEST(Audio, ResourceNamesAreCheckedAndMissesRemembered) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(static_cast<bool>(Resources::loadAudioClip("audio/" + c.name)), c.found);
+        const bool refused = !c.found && c.name != "nothing here";
+        if (refused) w.expectLog(LogLevel::Error, "Resource name \"audio/" + c.name + "\" refused");
+        EXPECT_EQ(static_cast<bool>(Resources::loadAudioClip("audio/" + c.name)), c.found) << "asked again";
+        EXPECT_EQ(w.log().count(LogLevel::Error), 0u) << "a refusal is logged once per name";
     }
     auto story = Resources::loadAudioClip("audio/Tolvane story");
     EXPECT_NEAR(story->length(), 2.0, 1e-3);
     EXPECT_EQ(story, Resources::loadAudioClip("audio/Tolvane story")) << "loaded once, the same clip after";
     EXPECT_FALSE(Resources::loadAudioClip("scenes/Demo")) << "clips come only from audio/";
+    w.expectLog(LogLevel::Error, "Audio clips load from \"audio/\": \"scenes/Demo\"");
 
     const int reads = Resources::fileReads();
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(Resources::loadAudioClip("audio/nothing here"));
     EXPECT_EQ(Resources::fileReads(), reads) << "a miss is not looked for again";
-    EXPECT_EQ(Resources::lookups("audio/nothing here"), 6);
-    w.log().clear();
+    EXPECT_EQ(Resources::lookups("audio/nothing here"), 7);
+    EXPECT_TRUE(w.log().take(LogLevel::Warning, "No resource \"audio/nothing here\"")) << "a miss is logged once";
+    EXPECT_FALSE(w.log().containsText("nothing here"));
 }
 
 TEST(Audio, ShippedClipsAreReadableWavFiles) {

@@ -65,18 +65,18 @@ TEST(Input, TouchDragAcrossFrames) {
         TouchPhase phase;
         Vector2 position, delta;
     };
-    InputFeed::touch(7, TouchPhase::Began, 100, 100);
-    InputFeed::touch(7, TouchPhase::Moved, 104, 100);  // same frame: it began there, no movement yet
+    InputFeed::touchDown(7, 100, 100);
+    InputFeed::touchMove(7, 104, 100);  // before the first frame too: shown as movement in the second
     const std::vector<std::function<void()>> feed{
         [] {},
-        [] { InputFeed::touch(7, TouchPhase::Moved, 110, 100); },
+        [] { InputFeed::touchMove(7, 110, 100); },
         [] {},
-        [] { InputFeed::touch(7, TouchPhase::Moved, 130, 90); },
-        [] { InputFeed::touch(7, TouchPhase::Ended, 131, 90); },
+        [] { InputFeed::touchMove(7, 130, 90); },
+        [] { InputFeed::touchUp(7, 131, 90); },
         [] {},
     };
     const std::vector<Expect> expected{
-        {1, TouchPhase::Began, {104, 100}, {0, 0}},    {1, TouchPhase::Moved, {110, 100}, {6, 0}},
+        {1, TouchPhase::Began, {100, 100}, {0, 0}},    {1, TouchPhase::Moved, {110, 100}, {10, 0}},
         {1, TouchPhase::Stationary, {110, 100}, {0, 0}}, {1, TouchPhase::Moved, {130, 90}, {20, -10}},
         {1, TouchPhase::Ended, {131, 90}, {1, 0}},     {0, TouchPhase::Began, {0, 0}, {0, 0}},
     };
@@ -135,9 +135,9 @@ TEST(Input, TouchesKeepTheirOrderAndReuseTheLowestFreeFingerId) {
 TEST(Input, MouseButtonsNamedButtonsAndAxes) {
     TestWorld w;
     Input::setTouchSupported(false);
-    InputFeed::mouse(200, 100);
+    InputFeed::mouseMove(200, 100);
     w.step();
-    InputFeed::mouse(250, 80);
+    InputFeed::mouseMove(250, 80);
     InputFeed::mouseButton(1, true);
     InputFeed::key(KeyCode::RightArrow, true);
     InputFeed::key(KeyCode::S, true);
@@ -180,7 +180,7 @@ TEST(Input, SettingsFromProjectDataAndSamplingWhilePaused) {
     w.world().setTimeScale(0.0f);
     w.step();
     InputFeed::key(KeyCode::LeftAlt, true);
-    InputFeed::mouse(10, 0);
+    InputFeed::mouseMove(10, 0);
     w.step();
     EXPECT_TRUE(Input::GetButtonDown("Fire2"));
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 5.0f);
@@ -207,4 +207,22 @@ TEST(Input, ReleaseAllAndTheCursor) {
     EXPECT_EQ(keyCodeFromName("LeftControl"), KeyCode::LeftControl);
     EXPECT_EQ(keyCodeFromName("Alpha0"), KeyCode::Alpha0);
     EXPECT_FALSE(keyCodeFromName("Hyper"));
+}
+
+TEST(Input, KeysByNameAsTheHostFeedsThem) {
+    TestWorld w;
+    EXPECT_TRUE(InputFeed::keyDown("LeftControl"));
+    EXPECT_TRUE(InputFeed::keyDown("LeftAlt"));
+    EXPECT_TRUE(InputFeed::keyDown("Z"));
+    EXPECT_FALSE(InputFeed::keyDown("Hyper"));
+    EXPECT_FALSE(InputFeed::keyUp(""));
+    EXPECT_FALSE(InputFeed::keyDown("None"));
+    EXPECT_FALSE(InputFeed::mouseButton(3, true));
+    EXPECT_EQ(InputFeed::pending(), 3u) << "refused names queue nothing";
+    w.step();
+    EXPECT_TRUE(InputFeed::keyUp("Z"));
+    w.step();
+    // The tool shortcut: both left-hand modifiers held while Z is released; right-hand ones are other keys.
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftControl) && Input::GetKey(KeyCode::LeftAlt) && Input::GetKeyUp(KeyCode::Z));
+    EXPECT_FALSE(Input::GetKey(KeyCode::RightControl) || Input::GetKey(KeyCode::RightAlt));
 }
