@@ -76,7 +76,13 @@ void MusicAndSoundManagerScript::turnOnMenu_Press_Sound() {
 void MusicAndSoundManagerScript::turnOffTypeSound() {
     if (!Type_Sound) return;
     // The type sound adds its player before its first frame; until then there is nothing to stop.
-    if (platform::AudioSource* p = Type_Sound->player()) p->Stop();
+    platform::AudioSource* p = Type_Sound->player();
+    if (!p) {
+        Log::once("MusicAndSoundManagerScript.typeNoPlayer", platform::LogLevel::Warning,
+                  "turnOffTypeSound: \"" + Type_Sound->gameObject().name() + "\" has no audio player yet");
+        return;
+    }
+    p->Stop();
 }
 
 void MusicAndSoundManagerScript::turnOffOrTurnOnPerMusic(int v) { UIDatabaseScript::setMusicStatus(v); }
@@ -90,7 +96,11 @@ void MusicAndSoundManagerScript::turnOnBackGround() {
 }
 
 void MusicAndSoundManagerScript::turnOffOrTurnOn_Music(int v) {
-    if (!music) return;
+    if (!music) {
+        Log::once("MusicAndSoundManagerScript.noMusic", platform::LogLevel::Warning,
+                  "turnOffOrTurnOn_Music: no music is registered");
+        return;
+    }
     for (const auto& m : *music) {
         if (!m) continue;
         Log::info("music = " + m->clipName + " value =  " + std::to_string(v));
@@ -99,7 +109,11 @@ void MusicAndSoundManagerScript::turnOffOrTurnOn_Music(int v) {
 }
 
 void MusicAndSoundManagerScript::turnOffOrTurnOn_Sound(int v) {
-    if (!sound) return;
+    if (!sound) {
+        Log::once("MusicAndSoundManagerScript.noSound", platform::LogLevel::Warning,
+                  "turnOffOrTurnOn_Sound: no sound is registered");
+        return;
+    }
     for (const auto& s : *sound) {
         if (!s) continue;
         Log::info("turnOffOrTurnOn_Sound = " + s->clipName);

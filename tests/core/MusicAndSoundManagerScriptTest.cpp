@@ -108,6 +108,10 @@ TEST(MusicAndSoundManagerScript, InitRegistersTheMusicAndEightSoundsInOrder) {
     EXPECT_FALSE(menu.manager->music.has_value()) << "no register before the first add";
     menu.manager->turnOffOrTurnOn_Sound(0);  // nothing registered: nothing happens
     menu.manager->turnOffOrTurnOn_Music(0);
+    menu.manager->turnOffOrTurnOn_Music(0);
+    EXPECT_TRUE(w.log().take(LogLevel::Warning, "turnOffOrTurnOn_Sound: no sound is registered"));
+    EXPECT_TRUE(w.log().take(LogLevel::Warning, "turnOffOrTurnOn_Music: no music is registered"));
+    EXPECT_EQ(w.log().count(LogLevel::Warning), 0u) << "logged once";
 
     menu.manager->init();
     ASSERT_TRUE(menu.manager->music && menu.manager->sound);

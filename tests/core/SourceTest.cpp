@@ -162,3 +162,41 @@ TEST(Source, PlayBeforeTheFirstFrameIsSkipped) {
     s.Play();
     EXPECT_TRUE(s.player()->isPlaying());
 }
+
+TEST(MusicSource, MutedOnlyWhenTheMusicSwitchIsZero) {
+    struct Case {
+        int status;
+        bool muted;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}, Case{2, false}}) {
+        SCOPED_TRACE(c.status);
+        TestWorld w;
+        UIDatabaseScript::setMusicStatus(c.status);
+        UIDatabaseScript::setSoundStatus(c.status == 0 ? 1 : 0);
+        Resources::addAudioClip("audio/bg", 10.0f);
+        auto* m = load<MusicSource>(w, {sourceObject("Bg", "MusicSource", "bg")}, "Bg");
+        w.step(2);
+        EXPECT_TRUE(m->player()->isPlaying()) << "muting never stops the music";
+        EXPECT_EQ(m->player()->mute, c.muted);
+    }
+}
+
+TEST(MusicSource, AddedAtRunTimeWithTheShippedStartMenuTune) {
+    TestWorld w;
+    Resources::setFolder(SHOOTER_CONTENT_DIR);
+    UIDatabaseScript::setMusicStatus(1);
+    auto* old = load<MusicSource>(w, {sourceObject("Music", "MusicSource", "click")}, "Music");
+    w.step();
+    // The start menu swaps its tune in one frame: the old source goes, a new one is named before its first frame.
+    destroy(old);
+    auto& tune = GameObject::find("Music")->addComponent<MusicSource>();
+    tune.clipName = "Tolvane story";
+    w.step();
+    AudioSource* p = tune.player();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(tune.played);
+    ASSERT_TRUE(p->clip);
+    EXPECT_EQ(p->clip->name(), "Tolvane story");
+    EXPECT_NEAR(p->clip->length(), 2.0f, 1e-3);
+    EXPECT_TRUE(p->isPlaying());
+}

@@ -20,6 +20,8 @@ void AudioSource::fields(Fields& f) {
     f("loop", loop);
     f("mute", mute);
     f("playOnAwake", playOnAwake);
+    if (f.mode() == Fields::Mode::Load && !clipName_.empty() && !Resources::isValidPath("audio/" + clipName_))
+        f.fail("clip \"" + clipName_ + "\" is not a relative resource name under audio/");
     if (f.mode() == Fields::Mode::CloneRead || f.mode() == Fields::Mode::CloneWrite) {
         ClipSlot slot{clip};
         f("clipAsset", slot);

@@ -181,6 +181,19 @@ TEST(Audio, SceneDataPlaysOnAwakeAndTheListenerIsTheEar) {
     EXPECT_EQ(copy->getComponent<AudioSource>()->clip, quiet->clip);
 }
 
+TEST(Audio, AClipNameOutsideTheAudioFolderIsASceneDataError) {
+    TestWorld w;
+    w.addScene("Bad", json{{"objects", {{{"name", "Bell"}, {"components", {{{"type", "AudioSource"}, {"clip", "../secret"}}}}}}}});
+    try {
+        w.content().buildScene("Bad");
+        ADD_FAILURE() << "loaded";
+    } catch (const LoadError& e) {
+        EXPECT_EQ(e.object(), "Bell");
+        EXPECT_EQ(e.field(), "AudioSource");
+        EXPECT_NE(std::string(e.what()).find("\"../secret\""), std::string::npos) << e.what();
+    }
+}
+
 TEST(Audio, ResourceNamesAreCheckedAndMissesRemembered) {
     TestWorld w;
     Resources::setFolder(SHOOTER_CONTENT_DIR);
