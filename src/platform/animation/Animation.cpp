@@ -22,7 +22,7 @@ void wrapField(Fields& f, const char* key, WrapMode& mode) {
     f(key, text);
     if (f.mode() == Fields::Mode::Load || f.mode() == Fields::Mode::CloneWrite) {
         auto parsed = wrapModeFromName(text);
-        if (!parsed) f.fail(std::string(key) + " must be Default, Once, Loop, PingPong or ClampForever");
+        if (!parsed) f.fail(std::string(key) + " must be Default, Once, Loop or ClampForever");
         mode = *parsed;
     }
 }
@@ -38,14 +38,13 @@ const char* toString(WrapMode m) {
         case WrapMode::Default: return "Default";
         case WrapMode::Once: return "Once";
         case WrapMode::Loop: return "Loop";
-        case WrapMode::PingPong: return "PingPong";
         case WrapMode::ClampForever: return "ClampForever";
     }
     return "Default";
 }
 
 std::optional<WrapMode> wrapModeFromName(std::string_view name) {
-    for (WrapMode m : {WrapMode::Default, WrapMode::Once, WrapMode::Loop, WrapMode::PingPong, WrapMode::ClampForever})
+    for (WrapMode m : {WrapMode::Default, WrapMode::Once, WrapMode::Loop, WrapMode::ClampForever})
         if (name == toString(m)) return m;
     return std::nullopt;
 }
@@ -114,8 +113,6 @@ void AnimationState::setTime(float t) {
 
 float AnimationState::normalizedTime() const { return length > 0.0f ? static_cast<float>(time_ / length) : 0.0f; }
 
-void AnimationState::setNormalizedTime(float t) { setTime(t * length); }
-
 WrapMode AnimationState::effectiveWrapMode() const {
     if (wrapMode != WrapMode::Default) return wrapMode;
     if (owner_->wrapMode != WrapMode::Default) return owner_->wrapMode;
@@ -129,10 +126,6 @@ void AnimationState::AddMixingTransform(Transform& bone, bool recursive) {
             return;
         }
     mixing_.push_back({Ref<Transform>(bone), recursive});
-}
-
-void AnimationState::RemoveMixingTransform(Transform& bone) {
-    std::erase_if(mixing_, [&](const MixingTransform& m) { return m.bone == &bone; });
 }
 
 bool AnimationState::affects(const Transform& t) const {
@@ -181,12 +174,11 @@ void AnimationState::collectEvents(double from, double to, bool includeFrom, std
         if (forward) return (includeFrom ? t >= from : t > from) && t <= to;
         return (includeFrom ? t <= from : t < from) && t >= to;
     };
-    const WrapMode mode = effectiveWrapMode();
-    const bool periodic = mode == WrapMode::Loop || mode == WrapMode::PingPong;
+    const bool looping = effectiveWrapMode() == WrapMode::Loop;
     for (const auto& e : clip_.events) {
         const double et = e.time;
         if (et > len) continue;  // past the clip's end: never reached
-        if (!periodic) {
+        if (!looping) {
             if (inRange(et)) due.push_back({e.function, e.argument(), et});
             continue;
         }
@@ -196,15 +188,7 @@ void AnimationState::collectEvents(double from, double to, bool includeFrom, std
         const auto last = static_cast<long long>(std::floor(hi / len)) + 1;
         int fired = 0;
         for (long long k = first; k <= last && fired < kMaxOccurrencesPerEvent; ++k) {
-            const bool odd = (k % 2) != 0;
-            double at = static_cast<double>(k) * len;
-            if (mode == WrapMode::PingPong && odd) {
-                if (et == len) continue;  // the turn was already fired by the pass before
-                at += len - et;
-            } else {
-                if (mode == WrapMode::PingPong && k != 0 && et == 0.0) continue;
-                at += et;
-            }
+            const double at = static_cast<double>(k) * len + et;
             if (inRange(at)) {
                 due.push_back({e.function, e.argument(), at});
                 ++fired;
@@ -247,7 +231,6 @@ void AnimationState::advance(double dt, std::vector<Due>& due) {
             time_ = to;
             return;
         case WrapMode::Loop:
-        case WrapMode::PingPong:
             if (!std::isfinite(to)) to = from;
             collectEvents(from, to, includeFrom, due);
             time_ = to;
@@ -349,18 +332,6 @@ void Animation::CrossFade(const std::string& name, float fadeLength, PlayMode mo
     s->fadeTo(1.0f, fadeLength, false);
 }
 
-void Animation::Blend(const std::string& name, float targetWeight, float fadeLength) {
-    AnimationState* s = lookup(name);
-    if (!s || !canPlay()) return;
-    if (!s->enabled_) s->start();
-    if (!(fadeLength > 0.0f)) {
-        s->weight_ = targetWeight;
-        s->fading_ = false;
-    } else {
-        s->fadeTo(targetWeight, fadeLength, false);
-    }
-}
-
 void Animation::Stop() {
     ensureStates();
     for (auto& s : states_) s->stopNow();
@@ -420,19 +391,6 @@ AnimationState& Animation::AddClip(const AnimationClipData& data) {
     return *states_.back();
 }
 
-void Animation::RemoveClip(const std::string& name) {
-    ensureStates();
-    std::erase_if(clips, [&](const AnimationClipData& c) { return c.name == name; });
-    for (auto it = states_.begin(); it != states_.end(); ++it)
-        if ((*it)->name() == name) {
-            // An event being delivered may still point at it; it goes at the next advance.
-            (*it)->stopNow();
-            removed_.push_back(std::move(*it));
-            states_.erase(it);
-            return;
-        }
-}
-
 void Animation::SyncLayer(int layer) {
     if (!isLayerSynced(layer)) syncedLayers_.push_back(layer);
 }
@@ -443,7 +401,6 @@ bool Animation::isLayerSynced(int layer) const {
 
 void Animation::advance(float dt) {
     ensureStates();
-    removed_.clear();
     struct Pending {
         AnimationState* state;
         std::uint64_t generation;
@@ -474,7 +431,7 @@ void Animation::advance(float dt) {
     if (pending.empty()) return;
     World& world = World::get();
     for (auto& p : pending) {
-        // A handler may stop, restart or remove the clip, or switch the object off.
+        // A handler may stop or restart the clip, or switch the object off.
         if (!isActiveAndEnabled()) break;
         if (p.state->generation_ != p.generation) continue;
         world.sendMessage(gameObject(), p.due.function, p.due.arg, true);

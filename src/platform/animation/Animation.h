@@ -21,7 +21,7 @@ class Transform;
 
 // What happens when a clip's time runs past its length. `Default` defers to the component's mode,
 // and a component left at `Default` plays clips once.
-enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
+enum class WrapMode { Default, Once, Loop, ClampForever };
 enum class AnimationBlendMode { Blend, Additive };
 // Which clips a play or cross-fade stops: those of the clip's layer, or every clip.
 enum class PlayMode { StopSameLayer, StopAll };
@@ -86,13 +86,11 @@ public:
     void setTime(float t);
     // Time over length; 0 for a clip without length.
     float normalizedTime() const;
-    void setNormalizedTime(float t);
     // The wrap mode in effect, `Default` resolved through the component.
     WrapMode effectiveWrapMode() const;
 
     // Limits the clip to a bone (and its descendants when recursive). Kept as state: no skinning.
     void AddMixingTransform(Transform& bone, bool recursive = true);
-    void RemoveMixingTransform(Transform& bone);
     const std::vector<MixingTransform>& mixingTransforms() const { return mixing_; }
     // Whether the clip animates this transform (every transform when no mixing transform is set).
     bool affects(const Transform& t) const;
@@ -152,7 +150,6 @@ public:
     bool Play();
     bool Play(const std::string& name, PlayMode mode = PlayMode::StopSameLayer);
     void CrossFade(const std::string& name, float fadeLength = 0.3f, PlayMode mode = PlayMode::StopSameLayer);
-    void Blend(const std::string& name, float targetWeight = 1.0f, float fadeLength = 0.3f);
     void Stop();
     void Stop(const std::string& name);
     void Rewind();
@@ -169,7 +166,6 @@ public:
     int GetClipCount() const;
     // Adds a clip (replacing a clip of that name) and answers its state.
     AnimationState& AddClip(const AnimationClipData& data);
-    void RemoveClip(const std::string& name);
 
     // Layer synchronisation is kept as state: nothing is skinned.
     void SyncLayer(int layer);
@@ -189,7 +185,6 @@ private:
     // Built from `clips` on first use, so scene data and copies are in place by then.
     mutable std::vector<std::unique_ptr<AnimationState>> states_;
     mutable bool statesBuilt_ = false;
-    std::vector<std::unique_ptr<AnimationState>> removed_;
     std::vector<int> syncedLayers_;
 };
 

@@ -14,7 +14,7 @@ namespace platform {
 class AudioSource;
 
 struct AudioEvent {
-    enum class Kind { Start, OneShot, Stop, End, Pause, UnPause };
+    enum class Kind { Start, OneShot, Stop, End };
     Kind kind = Kind::Start;
     std::uint64_t frame = 0;
     std::uint64_t source = 0;  // the player's instance id
@@ -23,7 +23,7 @@ struct AudioEvent {
     float volume = 0.0f;  // the player's volume; × the scale for one-shots
     bool loop = false;
     bool muted = false;
-    bool heard = false;  // a listener was there and the player was not muted
+    bool heard = false;  // a listener was there, its volume above 0, and the player not muted
 };
 
 const char* toString(AudioEvent::Kind k);
@@ -44,7 +44,6 @@ public:
     void reset();
 
     float listenerVolume = 1.0f;
-    bool listenerPaused = false;
 
 private:
     std::vector<Ref<AudioSource>> sources_;

@@ -20,8 +20,6 @@ const char* toString(AudioEvent::Kind k) {
         case AudioEvent::Kind::OneShot: return "one-shot";
         case AudioEvent::Kind::Stop: return "stop";
         case AudioEvent::Kind::End: return "end";
-        case AudioEvent::Kind::Pause: return "pause";
-        case AudioEvent::Kind::UnPause: return "unpause";
     }
     return "?";
 }
@@ -35,7 +33,6 @@ void AudioBackend::reset() {
     sources_.clear();
     events_.clear();
     listenerVolume = 1.0f;
-    listenerPaused = false;
 }
 
 void AudioBackend::track(AudioSource& s) {
@@ -53,7 +50,7 @@ void AudioBackend::record(const AudioSource& s, AudioEvent::Kind kind, const std
     e.volume = volume;
     e.loop = s.loop;
     e.muted = s.mute;
-    e.heard = !s.mute && AudioListener::current() != nullptr;
+    e.heard = !s.mute && listenerVolume > 0.0f && AudioListener::current() != nullptr;
     events_.push_back(std::move(e));
     if (events_.size() > kMaxEvents) events_.pop_front();
 }
@@ -67,7 +64,6 @@ std::vector<AudioEvent> AudioBackend::eventsOf(const AudioSource& source) const 
 
 void AudioBackend::onInput() {
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
-    if (listenerPaused) return;
     const double dt = World::get().unscaledDeltaTime();
     for (const auto& ref : std::vector<Ref<AudioSource>>(sources_))
         if (AudioSource* s = ref.get()) s->advance(dt);

@@ -16,7 +16,6 @@ void AudioSource::fields(Fields& f) {
     Base::fields(f);
     f("clip", clipName_);
     f("volume", volume);
-    f("pitch", pitch);
     f("loop", loop);
     f("mute", mute);
     f("playOnAwake", playOnAwake);
@@ -41,7 +40,6 @@ void AudioSource::OnDisable() {
         main_.reset();
         oneShots_.clear();
     }
-    paused_ = false;
 }
 
 bool AudioSource::canPlay() const {
@@ -54,7 +52,6 @@ bool AudioSource::canPlay() const {
 void AudioSource::Play() {
     if (!clip || !canPlay()) return;
     main_ = Voice{clip, 0.0, 1.0f, false};
-    paused_ = false;
     AudioBackend::instance().record(*this, Kind::Start, clip->name(), volume);
 }
 
@@ -63,20 +60,7 @@ void AudioSource::Stop() {
     const std::string name = main_ && main_->clip ? main_->clip->name() : "";
     main_.reset();
     oneShots_.clear();
-    paused_ = false;
     if (sounding) AudioBackend::instance().record(*this, Kind::Stop, name, volume);
-}
-
-void AudioSource::Pause() {
-    if (paused_) return;
-    paused_ = true;
-    AudioBackend::instance().record(*this, Kind::Pause, main_ && main_->clip ? main_->clip->name() : "", volume);
-}
-
-void AudioSource::UnPause() {
-    if (!paused_) return;
-    paused_ = false;
-    AudioBackend::instance().record(*this, Kind::UnPause, main_ && main_->clip ? main_->clip->name() : "", volume);
 }
 
 void AudioSource::PlayOneShot(const Ref<AudioClip>& oneShot, float volumeScale) {
@@ -90,13 +74,9 @@ void AudioSource::PlayOneShot(const Ref<AudioClip>& oneShot, float volumeScale) 
     AudioBackend::instance().record(*this, Kind::OneShot, oneShot->name(), volume * volumeScale);
 }
 
-bool AudioSource::isPlaying() const { return !paused_ && (main_.has_value() || !oneShots_.empty()); }
+bool AudioSource::isPlaying() const { return main_.has_value() || !oneShots_.empty(); }
 
 float AudioSource::time() const { return main_ ? static_cast<float>(main_->position) : 0.0f; }
-
-void AudioSource::setTime(float seconds) {
-    if (main_ && std::isfinite(seconds)) main_->position = seconds < 0.0f ? 0.0 : seconds;
-}
 
 std::vector<AudioSource::Voice> AudioSource::voices() const {
     std::vector<Voice> out;
@@ -106,12 +86,11 @@ std::vector<AudioSource::Voice> AudioSource::voices() const {
 }
 
 bool AudioSource::audible() const {
-    return isPlaying() && !mute && AudioListener::current() != nullptr && !AudioListener::pause();
+    return isPlaying() && !mute && AudioListener::volume() > 0.0f && AudioListener::current() != nullptr;
 }
 
 void AudioSource::advance(double dt) {
-    if (paused_) return;
-    const double step = pitch > 0.0f ? dt * pitch : 0.0;
+    const double step = dt;
     auto& backend = AudioBackend::instance();
     if (main_) {
         Voice& v = *main_;
@@ -163,9 +142,5 @@ AudioListener* AudioListener::current() {
 float AudioListener::volume() { return AudioBackend::instance().listenerVolume; }
 
 void AudioListener::setVolume(float v) { AudioBackend::instance().listenerVolume = v; }
-
-bool AudioListener::pause() { return AudioBackend::instance().listenerPaused; }
-
-void AudioListener::setPause(bool on) { AudioBackend::instance().listenerPaused = on; }
 
 }  // namespace platform

@@ -17,7 +17,6 @@ class AudioSource : public Behaviour {
 public:
     Ref<AudioClip> clip;
     float volume = 1.0f;  // 0 to 1
-    float pitch = 1.0f;   // playback rate; 0 or less holds the voices
     bool loop = false;    // read live by the main voice
     bool mute = false;    // silences every voice; they run on
     bool playOnAwake = true;
@@ -31,17 +30,13 @@ public:
     void Play();
     // Ends the main voice and every one-shot voice.
     void Stop();
-    void Pause();
-    void UnPause();
     // An extra voice at volume × scale; later changes of clip, loop or Play leave it alone.
     void PlayOneShot(const Ref<AudioClip>& oneShot, float volumeScale = 1.0f);
 
-    // The main voice or a one-shot voice still sounds (and the player is not paused).
+    // The main voice or a one-shot voice still sounds.
     bool isPlaying() const;
-    bool isPaused() const { return paused_; }
     // Position of the main voice in seconds.
     float time() const;
-    void setTime(float seconds);
 
     struct Voice {
         Ref<AudioClip> clip;
@@ -51,7 +46,7 @@ public:
     };
     // The voices sounding now: the main voice first.
     std::vector<Voice> voices() const;
-    // Whether the player could be heard now: a listener, not muted, not paused, something sounding.
+    // Whether the player could be heard now: a listener, not muted, something sounding.
     bool audible() const;
 
     // Engine use: moves the voices on by `dt` seconds.
@@ -67,7 +62,6 @@ private:
     std::string clipName_;
     std::optional<Voice> main_;
     std::vector<Voice> oneShots_;
-    bool paused_ = false;
 };
 
 class AudioListener : public Behaviour {
@@ -75,11 +69,9 @@ class AudioListener : public Behaviour {
 public:
     // The ear: the first enabled listener on an active object, or none (then nothing is heard).
     static AudioListener* current();
-    // Process-wide master volume and pause (a paused listener holds every voice).
+    // Process-wide master volume, 0 to 1.
     static float volume();
     static void setVolume(float v);
-    static bool pause();
-    static void setPause(bool on);
 };
 
 }  // namespace platform

@@ -22,14 +22,12 @@ constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
 
 constexpr std::array<const char*, kKeys> kKeyNames = {
     "None",
-    "Backspace", "Tab", "Return", "Escape", "Space", "Delete",
+    "Tab", "Space",
     "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U",
     "V", "W", "X", "Y", "Z",
     "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7", "Keypad8", "Keypad9",
-    "UpArrow", "DownArrow", "RightArrow", "LeftArrow",
-    "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "LeftControl", "RightControl", "LeftAlt", "RightAlt",
     "Mouse0", "Mouse1", "Mouse2",
 };
 
@@ -56,10 +54,7 @@ struct LiveTouch {
     bool ends = false;   // this frame: still listed, gone next frame
 };
 
-std::map<std::string, std::vector<KeyCode>> defaultBindings() {
-    return {{"Fire1", {KeyCode::Mouse0}}, {"Fire2", {KeyCode::Mouse1}}, {"Fire3", {KeyCode::Mouse2}},
-            {"Jump", {KeyCode::Space}},   {"Submit", {KeyCode::Return}}, {"Cancel", {KeyCode::Escape}}};
-}
+std::map<std::string, std::vector<KeyCode>> defaultBindings() { return {{"Fire2", {KeyCode::Mouse1}}}; }
 
 struct State {
     std::bitset<kKeys> held, pressed, released;
@@ -74,7 +69,6 @@ struct State {
     float mouseAxisScale = 0.1f;
     const Content* configuredFor = nullptr;
     CursorLockMode lock = CursorLockMode::None;
-    bool cursorVisible = true;
 };
 
 std::mutex& feedMutex() {
@@ -408,13 +402,7 @@ void Input::bindButton(const std::string& name, std::vector<KeyCode> bindings) {
 
 float Input::GetAxis(const std::string& name) {
     const State& s = state();
-    auto key = [&](KeyCode k) { return s.held[idx(k)] ? 1.0f : 0.0f; };
-    auto either = [&](KeyCode a, KeyCode b) { return std::max(key(a), key(b)); };
     if (name == "Mouse X") return s.pointerDelta.x * s.mouseAxisScale;
-    if (name == "Mouse Y") return s.pointerDelta.y * s.mouseAxisScale;
-    if (name == "Horizontal") return either(KeyCode::RightArrow, KeyCode::D) - either(KeyCode::LeftArrow, KeyCode::A);
-    if (name == "Vertical") return either(KeyCode::UpArrow, KeyCode::W) - either(KeyCode::DownArrow, KeyCode::S);
-    if (name == "Mouse ScrollWheel") return 0.0f;
     Log::once("input.axis:" + name, LogLevel::Warning, "Input axis \"" + name + "\" is not set up");
     return 0.0f;
 }
@@ -501,7 +489,5 @@ std::size_t InputFeed::pending() {
 
 CursorLockMode Cursor::lockState() { return state().lock; }
 void Cursor::setLockState(CursorLockMode m) { state().lock = m; }
-bool Cursor::visible() { return state().cursorVisible; }
-void Cursor::setVisible(bool on) { state().cursorVisible = on; }
 
 }  // namespace platform

@@ -16,13 +16,11 @@ namespace platform {
 // are the left and right modifiers.
 enum class KeyCode {
     None,
-    Backspace, Tab, Return, Escape, Space, Delete,
+    Tab, Space,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
-    UpArrow, DownArrow, RightArrow, LeftArrow,
-    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    LeftControl, RightControl, LeftAlt, RightAlt,
     Mouse0, Mouse1, Mouse2,  // the mouse buttons, as bindings of named buttons
     Count
 };
@@ -64,17 +62,16 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
 
-    // --- named buttons ("Fire1", "Fire2", "Fire3", "Jump", "Submit", "Cancel") ---
+    // --- named buttons: "Fire2" (the secondary mouse button unless the settings bind it) and any
+    // button the settings or the feed name ---
     static bool GetButton(const std::string& name);
     static bool GetButtonDown(const std::string& name);
     static bool GetButtonUp(const std::string& name);
     // Replaces a button's bindings (keys and mouse buttons); an empty list keeps only the feed's.
     static void bindButton(const std::string& name, std::vector<KeyCode> bindings);
 
-    // --- axes: "Mouse X", "Mouse Y" (pointer motion this frame × the axis scale) and
-    // "Horizontal", "Vertical" (arrows or WASD, −1 to 1, not smoothed) ---
+    // --- axes: "Mouse X" (the pointer's horizontal motion this frame in pixels × the axis scale) ---
     static float GetAxis(const std::string& name);
-    static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
 
     // --- settings (also read from project settings "input": touchSupported, mouseAxisScale,
     // buttons {name: [key names]}) ---
@@ -124,13 +121,11 @@ public:
 
 enum class CursorLockMode { None, Locked, Confined };
 
-// The cursor's lock and visibility; headless they are recorded state.
+// The cursor's lock; headless it is recorded state.
 class Cursor {
 public:
     static CursorLockMode lockState();
     static void setLockState(CursorLockMode m);
-    static bool visible();
-    static void setVisible(bool on);
 };
 
 }  // namespace platform

@@ -125,7 +125,6 @@ TEST(Animation, EventsFollowClipSpeedAndFireOncePerPass) {
         {"once at bullet-time speed", WrapMode::Once, 1.0f, 0.2f, 30, 0.25, {5.0}},
         {"loop, event in the middle", WrapMode::Loop, 0.5f, 1.0f, 33, 0.1, {0.5, 1.5, 2.5}},
         {"event at time 0, first advance", WrapMode::Once, 0.0f, 1.0f, 6, 0.25, {0.0}},
-        {"ping-pong passes forth and back", WrapMode::PingPong, 0.25f, 1.0f, 13, 0.25, {0.25, 1.75, 2.25}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

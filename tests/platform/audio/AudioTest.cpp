@@ -115,14 +115,9 @@ TEST(Audio, MainVoiceRestartsLoopsAndIgnoresTheTimeScale) {
 
     src.loop = false;
     w.step(4);
-    EXPECT_FALSE(src.isPlaying());
+    EXPECT_FALSE(src.isPlaying()) << "loop is read live: the voice ends at the clip's end";
     src.Play();
-    src.Pause();
-    EXPECT_FALSE(src.isPlaying());
-    w.step(8);
-    src.UnPause();
-    EXPECT_TRUE(src.isPlaying()) << "a paused voice holds its place";
-    EXPECT_EQ(src.time(), 0.0f);
+    EXPECT_TRUE(src.isPlaying());
 
     const auto events = AudioBackend::instance().eventsOf(src);
     EXPECT_EQ(count(events, Kind::Start), 3);
@@ -170,10 +165,10 @@ TEST(Audio, SceneDataPlaysOnAwakeAndTheListenerIsTheEar) {
     quiet->Play();
     EXPECT_TRUE(AudioBackend::instance().eventsOf(*quiet).at(0).heard);
 
-    AudioListener::setPause(true);
-    w.step(8);
-    EXPECT_TRUE(bell->isPlaying()) << "a paused listener holds every voice";
-    AudioListener::setPause(false);
+    AudioListener::setVolume(0.0f);
+    EXPECT_FALSE(bell->audible()) << "the listener's volume at 0";
+    EXPECT_TRUE(bell->isPlaying());
+    AudioListener::setVolume(1.0f);
     w.step(6);
     EXPECT_FALSE(bell->isPlaying());
 

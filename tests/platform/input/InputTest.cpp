@@ -139,28 +139,26 @@ TEST(Input, MouseButtonsNamedButtonsAndAxes) {
     w.step();
     InputFeed::mouseMove(250, 80);
     InputFeed::mouseButton(1, true);
-    InputFeed::key(KeyCode::RightArrow, true);
-    InputFeed::key(KeyCode::S, true);
     w.step();
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 5.0f);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -2.0f);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), -1.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 5.0f) << "50 pixels × 0.1";
+    EXPECT_EQ(Input::mousePosition(), Vector3(250, 80, 0));
     EXPECT_TRUE(Input::GetButtonDown("Fire2")) << "the secondary mouse button";
     EXPECT_TRUE(Input::GetMouseButtonDown(1));
-    EXPECT_FALSE(Input::GetButton("Fire1"));
+    EXPECT_FALSE(Input::GetMouseButton(0));
     w.step();
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
     EXPECT_TRUE(Input::GetButton("Fire2"));
     EXPECT_FALSE(Input::GetButtonDown("Fire2"));
 
     // Buttons held through the feed, as an input script does.
-    InputFeed::button("Fire2", false);
     InputFeed::mouseButton(1, false);
-    InputFeed::button("Fire1", true);
+    InputFeed::button("Zoom", true);
     w.step();
     EXPECT_TRUE(Input::GetButtonUp("Fire2"));
-    EXPECT_TRUE(Input::GetButtonDown("Fire1"));
+    EXPECT_TRUE(Input::GetButtonDown("Zoom"));
+    InputFeed::button("Fire2", true);
+    w.step();
+    EXPECT_TRUE(Input::GetButtonDown("Fire2")) << "held through the feed, whatever its bindings";
 
     // Touches do not move the mouse without a touch screen.
     InputFeed::touch(0, TouchPhase::Began, 5, 5);
