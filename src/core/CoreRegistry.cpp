@@ -1,6 +1,7 @@
 // Registers this subsystem's component types with the scene-data loader.
 #include "GameRegistry.h"
 #include "core/Data.h"
+#include "core/Source.h"
 #include "core/TextEffects.h"
 #include "core/UIDatabaseScript.h"
 #include "platform/Content.h"
@@ -10,6 +11,7 @@ namespace game {
 void registerCoreTypes() {
     platform::ComponentRegistry::add<UIDatabaseScript>();
     platform::ComponentRegistry::add<Data>();
+    registerAudioComponents();
     registerTextComponents();
 }
 

@@ -316,9 +316,6 @@ public:
     static void setTurnOnOrTurnOffSound(bool v);
 
     // --- scene hand-over ---
-    // The asset cache's UnLoadAll, installed by the asset cache at start-up (not reset with the
-    // process); unset, a hand-over has no cache to empty.
-    static inline std::function<void()> unloadAssetCache;
     static void setEnterSceneName(const std::string& name);
     static std::string getEnterSceneName();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AchievementManager.h"
+#include "core/AssetBundleManager.h"
 #include "core/UIDatabaseScript.h"
 #include "platform/Log.h"
 #include "platform/PrefArray.h"
@@ -349,7 +350,7 @@ void UIDatabaseScript::setEnterSceneName(const std::string& name) {
     if (name.empty()) return;
     state.enterSceneName = name;
     SaveMainMenuData();
-    if (unloadAssetCache) unloadAssetCache();
+    AssetBundleManager::Instance().UnLoadAll();
     platform::SceneManager::loadScene("Loading");
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Messenger.h"
+#include "core/AssetBundleManager.h"
 #include "core/UIDatabaseScript.h"
 #include "level/MessageCenterSeam.h"
 #include "platform/Engine.h"
@@ -85,11 +86,13 @@ public:
     std::vector<std::tuple<float, bool, bool>> earnings;
 };
 
-// Stands in for the asset cache's UnLoadAll while alive.
+// Watches the asset cache's UnLoadAll while alive.
 class AssetCacheSpy {
 public:
-    explicit AssetCacheSpy(std::function<void()> onUnload) { game::UIDatabaseScript::unloadAssetCache = std::move(onUnload); }
-    ~AssetCacheSpy() { game::UIDatabaseScript::unloadAssetCache = nullptr; }
+    explicit AssetCacheSpy(std::function<void()> onUnload) {
+        game::AssetBundleManager::Instance().unloadListener = std::move(onUnload);
+    }
+    ~AssetCacheSpy() { game::AssetBundleManager::Instance().unloadListener = nullptr; }
     AssetCacheSpy(const AssetCacheSpy&) = delete;
     AssetCacheSpy& operator=(const AssetCacheSpy&) = delete;
 };

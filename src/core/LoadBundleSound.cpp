@@ -1,0 +1,33 @@
+#include "core/LoadBundleSound.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/audio/Resources.h"
+
+namespace game {
+
+using platform::Log;
+using platform::LogLevel;
+
+void LoadBundleSound::fields(platform::Fields& f) {
+    Base::fields(f);
+    f("textAsset", textAsset);
+    f("m_AudioSource", m_AudioSource);
+}
+
+void LoadBundleSound::Start() {
+    const std::string where = "LoadBundleSound on \"" + gameObject().name() + "\": ";
+    auto skip = [&](const std::string& why) { Log::once("LoadBundleSound:" + why + ":" + gameObject().name(), LogLevel::Warning, where + why); };
+    if (textAsset.empty()) return skip("no text asset");
+    auto bytes = platform::Resources::loadTextAsset(textAsset);
+    if (!bytes) return skip("text asset \"" + textAsset + "\" not found");
+    bundle = platform::AssetCollection::loadFromMemory(bytes->bytes());
+    if (!bundle) return skip("the text asset holds no bundle");
+    auto clip = bundle->loadAs<platform::AudioClip>("typewrittersound");
+    if (!clip) return skip("the bundle has no clip \"typewrittersound\"");
+    if (!m_AudioSource) return skip("no audio player");
+    m_AudioSource->clip = clip;
+    m_AudioSource->Play();
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "core/Source.h"
+
+#include "core/AssetBundleManager.h"
+#include "core/AudioBundle.h"
+#include "core/ButtonSound.h"
+#include "core/LoadBundleSound.h"
+#include "core/MusicAndSoundManagerScript.h"
+#include "core/UIDatabaseScript.h"
+#include "platform/Content.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace game {
+
+using platform::AudioClip;
+using platform::AudioSource;
+using platform::Log;
+using platform::LogLevel;
+
+void Source::fields(platform::Fields& f) {
+    Base::fields(f);
+    f("name", clipName);
+    f("volume", volume);
+    f("playOnAwake", playOnAwake);
+    f("loop", loop);
+}
+
+AudioSource* Source::player() const { return gameObject().getComponent<AudioSource>(); }
+
+bool Source::loadClip() {
+    obj = AssetBundleManager::Instance().GetOjbect(clipName);
+    if (obj.as<AudioClip>()) sourceLoaded = true;
+    return sourceLoaded;
+}
+
+void Source::Start() {
+    AudioSource* p = player();
+    if (!p) p = &gameObject().addComponent<AudioSource>();
+    p->volume = volume;
+}
+
+void Source::Update() {
+    if (!sourceLoaded) loadClip();
+}
+
+void Source::Play() {
+    auto clip = obj.as<AudioClip>();
+    if (!clip) return;
+    AudioSource* p = player();
+    if (!p) {
+        // A clip set before the first frame finds no player yet.
+        Log::once("Source.noPlayer:" + gameObject().name(), LogLevel::Warning,
+                  "Source \"" + clipName + "\" on \"" + gameObject().name() + "\" has no audio player yet");
+        return;
+    }
+    p->loop = loop;
+    p->clip = clip;
+    if (loop)
+        p->Play();
+    else
+        p->PlayOneShot(clip, volume);
+}
+
+void Source::Stop() {
+    if (!obj.as<AudioClip>()) return;
+    AudioSource* p = player();
+    if (!p) {
+        Log::once("Source.noPlayer:" + gameObject().name(), LogLevel::Warning,
+                  "Source \"" + clipName + "\" on \"" + gameObject().name() + "\" has no audio player yet");
+        return;
+    }
+    p->loop = loop;
+    if (loop) p->Stop();
+}
+
+void SoundSource::Start() {
+    Source::Start();
+    if (!playOnAwake) return;
+    if (!sourceLoaded) loadClip();
+    if (AudioSource* p = player()) p->mute = UIDatabaseScript::getSoundStatus() == 0;
+    Play();
+}
+
+void SoundSource::Update() {
+    if (AudioSource* p = player()) p->mute = UIDatabaseScript::getSoundStatus() == 0;
+    Source::Update();
+}
+
+void MusicSource::Start() { Source::Start(); }
+
+void MusicSource::Update() {
+    AudioSource* p = player();
+    if (p) p->mute = UIDatabaseScript::getMusicStatus() == 0;
+    Source::Update();
+    if (sourceLoaded && !played && p) {
+        // The authored loop setting of the player stays as it is.
+        p->clip = obj.as<AudioClip>();
+        p->Play();
+        played = true;
+    }
+}
+
+void registerAudioComponents() {
+    using platform::ComponentRegistry;
+    ComponentRegistry::add<Source>();
+    ComponentRegistry::add<SoundSource>();
+    ComponentRegistry::add<MusicSource>();
+    ComponentRegistry::add<MusicAndSoundManagerScript>();
+    ComponentRegistry::add<LoadBundleSound>();
+    ComponentRegistry::add<AudioBundle>();
+    ComponentRegistry::add<ButtonSound>();
+}
+
+}  // namespace game
