@@ -71,7 +71,8 @@ int CharacterController::move(const glm::vec3& motion) {
     if (glm::length(motion) < minMoveDistance) return None;
 
     auto& world = detail::PhysicsWorld::get();
-    world.sync(*this);
+    // Everything it may meet is read at its current pose and size.
+    world.sync();
     const detail::ShapeDesc d = detail::PhysicsWorld::body(*this).desc;
     btCapsuleShape shape(std::max(d.radius, 1e-4f), 2.0f * d.halfSegment);
     const GameObject* own = &gameObject();
