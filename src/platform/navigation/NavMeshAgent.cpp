@@ -40,11 +40,12 @@ void NavMeshAgent::OnDisable() { nav().remove(*this); }
 
 bool NavMeshAgent::setDestination(const glm::vec3& target) {
     auto& w = nav();
-    if (!w.built() || !w.place(*this)) {
+    if (!w.built()) {
         Log::once("NavMeshAgent.nomesh:" + std::to_string(instanceId()), LogLevel::Warning,
                   "Navigation agent on \"" + gameObject().name() + "\" has no navigation mesh to walk on");
         return false;
     }
+    if (!w.place(*this, true)) return false;
     const auto onMesh = w.nearest(target, {2.0f, 4.0f, 2.0f});
     if (!onMesh) {
         Log::once("NavMeshAgent.goal:" + std::to_string(instanceId()), LogLevel::Warning,

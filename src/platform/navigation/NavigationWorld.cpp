@@ -261,7 +261,7 @@ bool NavigationWorld::build() {
     mesh_ = std::move(mesh);
     query_ = std::move(query);
     crowd_ = std::move(crowd);
-    for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_)) place(*a);
+    for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_)) place(*a, true);
     return true;
 }
 
@@ -303,7 +303,8 @@ void NavigationWorld::add(NavMeshAgent& a) {
     if (a.registered_) return;
     a.registered_ = true;
     agents_.push_back(&a);
-    place(a);
+    // Quietly: a fresh clone is often placed right after it is enabled.
+    place(a, false);
 }
 
 void NavigationWorld::remove(NavMeshAgent& a) {
@@ -318,16 +319,19 @@ void NavigationWorld::unplace(NavMeshAgent& a) {
     a.crowdIndex_ = -1;
 }
 
-bool NavigationWorld::place(NavMeshAgent& a) {
+bool NavigationWorld::place(NavMeshAgent& a, bool warn) {
     if (a.crowdIndex_ >= 0) return true;
     if (!crowd_) return false;
-    const glm::vec3 at = a.transform().position() - glm::vec3(0.0f, a.baseOffset, 0.0f);
+    const glm::vec3 object = a.transform().position();
+    const glm::vec3 at = object - glm::vec3(0.0f, a.baseOffset, 0.0f);
     const float r = std::max(2.0f * a.radius, 1.0f);
     const auto p = nearest(at, {r, std::max(a.height, 1.0f), r});
     if (!p) {
-        warnOnce(a, "offmesh", "is not near the navigation mesh");
+        if (warn) warnOnce(a, "offmesh", "is not near the navigation mesh");
         return false;
     }
+    // A later write by the game (placing a fresh clone, a respawn) is told apart from this pose.
+    a.lastWritten_ = object;
     const dtCrowdAgentParams params = paramsOf(a);
     a.crowdIndex_ = crowd_->addAgent(&p->x, &params);
     if (a.crowdIndex_ < 0) {
@@ -419,7 +423,7 @@ void NavigationWorld::onAnimate() {
 void NavigationWorld::advance(float dt) {
     const std::vector<NavMeshAgent*> agents(agents_);
     for (NavMeshAgent* a : agents) {
-        if (!place(*a)) continue;
+        if (!place(*a, true)) continue;
         // Someone else placed the object (a respawn, a teleport): the agent follows it.
         const glm::vec3 at = a->transform().position();
         if (!a->suspended_ && a->lastWritten_ && glm::distance(at, *a->lastWritten_) > 1e-3f) warp(*a, at);

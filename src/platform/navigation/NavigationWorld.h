@@ -33,7 +33,7 @@ public:
     void add(NavMeshAgent& a);
     void remove(NavMeshAgent& a);
     // Places the agent in the crowd when it is not yet; false when it is not near the mesh.
-    bool place(NavMeshAgent& a);
+    bool place(NavMeshAgent& a, bool warn);
     const dtCrowdAgent* crowdAgent(const NavMeshAgent& a) const;
     void request(NavMeshAgent& a);
     void halt(NavMeshAgent& a);

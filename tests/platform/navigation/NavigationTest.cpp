@@ -201,6 +201,22 @@ TEST(Navigation, WarpAndTeleportByTheGame) {
     s.w.expectLog(LogLevel::Warning, "Navigation agent on \"Soldier\" cannot be placed off the navigation mesh");
 }
 
+TEST(Navigation, AFreshAgentPlacedByTheGameStaysWhereItWasPut) {
+    NavScene s;
+    s.build();
+    s.w.step();
+    // Enabled at the template's pose (off the mesh, then on it), then placed at its spawn point.
+    auto& far = s.agent("Far", {100, 0, 0});
+    far.transform().setPosition({3, 0, 3});
+    auto& near = s.agent("Near", {0, 0, 0});
+    near.transform().setPosition({-4, 0, 6});
+    s.w.step(3);
+    EXPECT_NEAR(flatDistance(pos(far), {3, 0, 3}), 0.0f, 0.05f);
+    EXPECT_NEAR(flatDistance(pos(near), {-4, 0, 6}), 0.0f, 0.05f);
+    EXPECT_TRUE(far.isOnNavMesh());
+    EXPECT_FALSE(s.w.log().take(LogLevel::Warning, "Navigation agent on \"Far\" is not near the navigation mesh"));
+}
+
 TEST(Navigation, AgentsAvoidEachOther) {
     NavScene s;
     s.build();
