@@ -57,6 +57,18 @@ bool NavMeshAgent::setDestination(const glm::vec3& target) {
     stopped_ = false;
     suspended_ = false;
     arrived_ = false;
+    // Already within reach (a chaser re-aiming every frame at a target that stands still). A path
+    // is never shorter than the straight line, so only near goals need the search.
+    const glm::vec3 feet = nextPosition() - glm::vec3(0.0f, baseOffset, 0.0f);
+    const float reach = std::max(stoppingDistance, detail::NavigationWorld::kArrivalEpsilon);
+    if (const auto len = glm::distance(feet, destination_) <= reach + 0.1f ? w.pathLength(feet, destination_)
+                                                                          : std::nullopt;
+        len && *len <= reach) {
+        requested_ = false;
+        arrived_ = true;
+        w.halt(*this);
+        return true;
+    }
     requested_ = true;
     w.request(*this);
     return requested_;

@@ -28,9 +28,6 @@ constexpr float kMaxAgentRadius = 2.0f;
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxStraight = 256;
 constexpr unsigned short kWalkFlag = 1;
-// A goal with no stopping distance counts as reached this close: the crowd slows down
-// toward it and would otherwise creep on for ever.
-constexpr float kArrivalEpsilon = 0.05f;
 
 template <typename T, void (*Free)(T*)>
 struct RcPtr {

@@ -22,6 +22,9 @@ public:
     static NavigationWorld& get();
 
     NavMeshSettings settings;
+    // A goal with no stopping distance counts as reached this close: the crowd slows down
+    // toward it and would otherwise creep on for ever.
+    static constexpr float kArrivalEpsilon = 0.05f;
 
     bool build();
     void clear();

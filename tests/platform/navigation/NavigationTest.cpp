@@ -107,8 +107,13 @@ TEST(Navigation, WalksAroundAnObstacleAndStopsAtStoppingDistance) {
     EXPECT_GT(a.remainingDistance(), 1.5f) << "stopped at the stopping distance, not at the goal";
     EXPECT_GT(pos(a).x, 0.5f) << "on the far side of the wall";
     const glm::vec3 stoppedAt = pos(a);
-    s.w.step(20);
-    EXPECT_EQ(pos(a), stoppedAt) << "stays put";
+    // Sent to the same goal every frame, as a chaser does: it stays put.
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(a.setDestination({8, 0, 0}));
+        s.w.step();
+    }
+    EXPECT_EQ(pos(a), stoppedAt);
+    EXPECT_TRUE(a.arrived());
 }
 
 TEST(Navigation, StopModesAndRelease) {
