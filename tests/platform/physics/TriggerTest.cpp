@@ -94,6 +94,25 @@ TEST(PhysicsTriggers, FixedStepsFollowScaledTime) {
     EXPECT_FALSE(s.take().empty());
 }
 
+namespace {
+class UpdateProbe : public Behaviour {
+    PLATFORM_COMPONENT(UpdateProbe, Behaviour)
+public:
+    void Update() override { events.push_back("update"); }
+};
+}  // namespace
+
+TEST(PhysicsTriggers, DisabledHandlersReceiveAndTheFixedStepRunsBeforeUpdates) {
+    TriggerScene s;
+    probe(s.zone->gameObject(), "zone disabled").setEnabled(false);
+    s.player->gameObject().addComponent<UpdateProbe>();
+    s.w.step();
+    s.take();
+    s.player->move({0, 0, 9});
+    s.w.step();
+    EXPECT_EQ(s.take(), (Events{"zone enter Player", "zone disabled enter Player", "player enter Zone", "update"}));
+}
+
 TEST(PhysicsTriggers, SwitchedOffOrDestroyedSendsNoExit) {
     struct Case {
         const char* what;
