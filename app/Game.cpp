@@ -132,6 +132,7 @@ int runGame(const Options& options, std::ostream& err) {
     }
     // Stopping after --frames is the system ending a backgrounded app: no quit steps run, and
     // what the game saved so far stays as it is (each write is already durable).
+    if (!world.hasQuit()) world.clear();
     platform::Prefs::close();
     platform::Log::enableConsole(false);
     return 0;
