@@ -163,7 +163,7 @@ void AdUnit::markDestroyed() {
 // --- banner ------------------------------------------------------------------------------
 
 BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
-    : AdUnit(AdKind::Banner, std::move(unitId)), size_(size), position_(position) {}
+    : AdViewEvents(AdKind::Banner, std::move(unitId)), size_(size), position_(position) {}
 
 BannerView::~BannerView() = default;
 
@@ -179,7 +179,7 @@ void BannerView::destroy() { markDestroyed(); }
 
 bool BannerView::isVisible() const { return state_->visible && !state_->destroyed; }
 
-void BannerView::deliver(AdEvent event, const AdError& error, const Reward&) {
+void AdViewEvents::deliver(AdEvent event, const AdError& error, const Reward&) {
     switch (event) {
         case AdEvent::Loaded: call(onLoaded); break;
         case AdEvent::FailedToLoad: {
@@ -196,7 +196,7 @@ void BannerView::deliver(AdEvent event, const AdError& error, const Reward&) {
 
 // --- interstitial -------------------------------------------------------------------------
 
-InterstitialAd::InterstitialAd(std::string unitId) : AdUnit(AdKind::Interstitial, std::move(unitId)) {}
+InterstitialAd::InterstitialAd(std::string unitId) : AdViewEvents(AdKind::Interstitial, std::move(unitId)) {}
 
 InterstitialAd::~InterstitialAd() = default;
 
@@ -205,21 +205,6 @@ void InterstitialAd::load(const AdRequest&) { startLoad(); }
 void InterstitialAd::show() { startShow(); }
 
 void InterstitialAd::destroy() { markDestroyed(); }
-
-void InterstitialAd::deliver(AdEvent event, const AdError& error, const Reward&) {
-    switch (event) {
-        case AdEvent::Loaded: call(onLoaded); break;
-        case AdEvent::FailedToLoad: {
-            const auto h = onFailedToLoad;
-            if (h) h(error);
-            break;
-        }
-        case AdEvent::Opening: call(onOpening); break;
-        case AdEvent::Closed: call(onClosed); break;
-        case AdEvent::LeavingApplication: call(onLeavingApplication); break;
-        default: break;
-    }
-}
 
 // --- rewarded video -------------------------------------------------------------------------
 

@@ -73,7 +73,23 @@ private:
     friend struct AdUnitAccess;
 };
 
-class BannerView final : public AdUnit {
+// The events a banner and an interstitial raise.
+class AdViewEvents : public AdUnit {
+public:
+    std::function<void()> onLoaded;
+    std::function<void(const AdError&)> onFailedToLoad;
+    std::function<void()> onOpening;
+    std::function<void()> onClosed;
+    std::function<void()> onLeavingApplication;
+
+protected:
+    using AdUnit::AdUnit;
+
+private:
+    void deliver(AdEvent event, const AdError& error, const Reward& reward) override;
+};
+
+class BannerView final : public AdViewEvents {
 public:
     BannerView(std::string unitId, AdSize size, AdPosition position);
     ~BannerView() override;
@@ -87,19 +103,12 @@ public:
     AdPosition position() const { return position_; }
     AdSize size() const { return size_; }
 
-    std::function<void()> onLoaded;
-    std::function<void(const AdError&)> onFailedToLoad;
-    std::function<void()> onOpening;
-    std::function<void()> onClosed;
-    std::function<void()> onLeavingApplication;
-
 private:
-    void deliver(AdEvent event, const AdError& error, const Reward& reward) override;
     AdSize size_;
     AdPosition position_;
 };
 
-class InterstitialAd final : public AdUnit {
+class InterstitialAd final : public AdViewEvents {
 public:
     explicit InterstitialAd(std::string unitId);
     ~InterstitialAd() override;
@@ -108,15 +117,6 @@ public:
     // Shows a loaded ad once; does nothing when none is loaded.
     void show();
     void destroy();
-
-    std::function<void()> onLoaded;
-    std::function<void(const AdError&)> onFailedToLoad;
-    std::function<void()> onOpening;
-    std::function<void()> onClosed;
-    std::function<void()> onLeavingApplication;
-
-private:
-    void deliver(AdEvent event, const AdError& error, const Reward& reward) override;
 };
 
 class RewardedVideoAd final : public AdUnit {
