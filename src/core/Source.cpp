@@ -43,16 +43,20 @@ void Source::Update() {
     if (!sourceLoaded) loadClip();
 }
 
+AudioSource* Source::playerOrWarn() {
+    AudioSource* p = player();
+    // A clip set before the first frame finds no player yet.
+    if (!p)
+        Log::once("Source.noPlayer:" + gameObject().name(), LogLevel::Warning,
+                  "Source \"" + clipName + "\" on \"" + gameObject().name() + "\" has no audio player yet");
+    return p;
+}
+
 void Source::Play() {
     auto clip = obj.as<AudioClip>();
     if (!clip) return;
-    AudioSource* p = player();
-    if (!p) {
-        // A clip set before the first frame finds no player yet.
-        Log::once("Source.noPlayer:" + gameObject().name(), LogLevel::Warning,
-                  "Source \"" + clipName + "\" on \"" + gameObject().name() + "\" has no audio player yet");
-        return;
-    }
+    AudioSource* p = playerOrWarn();
+    if (!p) return;
     p->loop = loop;
     p->clip = clip;
     if (loop)
@@ -63,12 +67,8 @@ void Source::Play() {
 
 void Source::Stop() {
     if (!obj.as<AudioClip>()) return;
-    AudioSource* p = player();
-    if (!p) {
-        Log::once("Source.noPlayer:" + gameObject().name(), LogLevel::Warning,
-                  "Source \"" + clipName + "\" on \"" + gameObject().name() + "\" has no audio player yet");
-        return;
-    }
+    AudioSource* p = playerOrWarn();
+    if (!p) return;
     p->loop = loop;
     if (loop) p->Stop();
 }

@@ -33,6 +33,7 @@ public:
 
     // The player on this object, or none before the first frame has added it.
     platform::AudioSource* player() const;
+    platform::AudioSource* playerOrWarn();
 
 protected:
     // One lookup of the clip; answers whether it is loaded now.

@@ -180,41 +180,37 @@ void UIDatabaseScript::initPlayerPrefs() {
     Prefs::setInt("MusicLevel", 1);
 }
 
-void UIDatabaseScript::initDictionary_weapons() {
-    for (const auto& w : weapons) {
-        if (!w) {
-            guardLog("an empty entry in the weapon list is skipped");
+namespace {
+// Adds one entry per listed item, read under its name; empty and repeated entries are skipped.
+template <typename List, typename Table, typename Read>
+void addListed(const List& list, Table& table, const std::string& kind, Read read,
+               void (*guardLog)(const std::string&)) {
+    for (const auto& item : list) {
+        if (!item) {
+            guardLog("an empty entry in the " + kind + " list is skipped");
             continue;
         }
-        const std::string& id = w->name();
-        if (!state.buy_weapons.add(id, ownedText("weapons_" + id)))
-            guardLog("the weapon \"" + id + "\" is listed twice; the first entry is kept");
+        const std::string& id = item->name();
+        if (!table.add(id, read(id)))
+            guardLog("the " + kind + " \"" + id + "\" is listed twice; the first entry is kept");
     }
+}
+}  // namespace
+
+void UIDatabaseScript::initDictionary_weapons() {
+    addListed(weapons, state.buy_weapons, "weapon",
+              [](const std::string& id) { return ownedText("weapons_" + id); }, &guardLog);
 }
 
 void UIDatabaseScript::initDictionary_Toolkits() {
     state.buy_ToolkitNum.add("grenades", Prefs::getInt("toolkits_grenades"));
-    for (const auto& t : toolkits) {
-        if (!t) {
-            guardLog("an empty entry in the toolkit list is skipped");
-            continue;
-        }
-        const std::string& id = t->name();
-        if (!state.buy_ToolkitNum.add(id, Prefs::getInt("toolkits_" + id)))
-            guardLog("the toolkit \"" + id + "\" is listed twice; the first entry is kept");
-    }
+    addListed(toolkits, state.buy_ToolkitNum, "toolkit",
+              [](const std::string& id) { return Prefs::getInt("toolkits_" + id); }, &guardLog);
 }
 
 void UIDatabaseScript::initDictionary_Charactes() {
-    for (const auto& c : characters) {
-        if (!c) {
-            guardLog("an empty entry in the character list is skipped");
-            continue;
-        }
-        const std::string& id = c->name();
-        if (!state.buy_characters.add(id, ownedText("character_" + id)))
-            guardLog("the character \"" + id + "\" is listed twice; the first entry is kept");
-    }
+    addListed(characters, state.buy_characters, "character",
+              [](const std::string& id) { return ownedText("character_" + id); }, &guardLog);
 }
 
 void UIDatabaseScript::initPerData() {
