@@ -13,6 +13,11 @@
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/render/GUI.h"
+#include "platform/ui/Pointer.h"
+#include "platform/ui/UiScreen.h"
 
 namespace app {
 
@@ -25,6 +30,31 @@ void registerAllTypes() {
 }
 
 namespace {
+
+// The headless host's wiring between services: the toolkit and the immediate-mode GUI read the
+// pointer from the input service (touches on a touch device, else the mouse), and the toolkit's
+// screen is the device screen.
+void connectHostServices() {
+    using platform::Input;
+    platform::ui::Pointer::setSource([] {
+        std::vector<platform::ui::PointerSample> out;
+        if (Input::touchSupported()) {
+            for (const auto& t : Input::touches())
+                out.push_back({t.fingerId, glm::vec2(t.position.x, t.position.y),
+                               t.phase != platform::TouchPhase::Ended && t.phase != platform::TouchPhase::Canceled});
+        } else {
+            const auto m = Input::mousePosition();
+            out.push_back({platform::ui::Pointer::kMouse, glm::vec2(m.x, m.y), Input::GetMouseButton(0)});
+        }
+        return out;
+    });
+    platform::GUI::hostSetPointerSource([] {
+        const auto m = Input::mousePosition();
+        return platform::GuiPointer{Input::GetMouseButton(0), platform::Vector2(m.x, m.y)};
+    });
+    platform::ui::UiScreen::setSource([] { return glm::ivec2(platform::Screen::width(), platform::Screen::height()); });
+}
+
 
 std::string sceneList(const platform::Content& content) {
     std::string out;
@@ -81,6 +111,7 @@ int runGame(const Options& options, std::ostream& err) {
     // A store that cannot be opened is logged by Prefs and the game goes on with values in memory.
     platform::Prefs::openFile(prefsFile);
 
+    connectHostServices();
     World& world = World::get();
     auto clock = std::make_shared<platform::ManualClock>();
     world.setClock(clock);
@@ -101,6 +132,7 @@ int runGame(const Options& options, std::ostream& err) {
     }
     // Stopping after --frames is the system ending a backgrounded app: no quit steps run, and
     // what the game saved so far stays as it is (each write is already durable).
+    if (!world.hasQuit()) world.clear();
     platform::Prefs::close();
     platform::Log::enableConsole(false);
     return 0;

@@ -1,18 +1,66 @@
 #include "Script.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/Text.h"
+#include "platform/input/Input.h"
 #include "platform/World.h"
 
 namespace app {
+
+namespace {
+
+using platform::InputFeed;
+using platform::TouchPhase;
+
+std::optional<TouchPhase> touchPhase(const std::string& w) {
+    if (w == "down") return TouchPhase::Began;
+    if (w == "move") return TouchPhase::Moved;
+    if (w == "up") return TouchPhase::Ended;
+    if (w == "cancel") return TouchPhase::Canceled;
+    return std::nullopt;
+}
+
+std::optional<bool> upDown(const std::string& w) {
+    if (w == "down") return true;
+    if (w == "up") return false;
+    return std::nullopt;
+}
+
+std::string oneOf(const std::string& w, const char* choices) { return "\"" + w + "\" is not one of " + choices; }
+
+}  // namespace
 
 const std::vector<ScriptCommand>& scriptCommands() {
     static const std::vector<ScriptCommand> table{
         {"wait", {ScriptArg::Count}, "wait FRAMES",
          [](ScriptPlayer& p, const ScriptStep& s) { p.waitFrames(s.count(0)); }},
         {"quit", {}, "quit", [](ScriptPlayer& p, const ScriptStep&) { p.requestQuit(); }},
+        {"touch", {ScriptArg::Word, ScriptArg::Int, ScriptArg::Float, ScriptArg::Float}, "touch down|move|up|cancel CONTACT X Y",
+         [](ScriptPlayer&, const ScriptStep& s) {
+             InputFeed::touch(s.count(1), *touchPhase(s.word(0)), s.number(2), s.number(3));
+         },
+         [](const ScriptStep& s) { return touchPhase(s.word(0)) ? "" : oneOf(s.word(0), "down, move, up, cancel"); }},
+        {"key", {ScriptArg::Word, ScriptArg::Word}, "key down|up NAME",
+         [](ScriptPlayer&, const ScriptStep& s) { InputFeed::key(s.word(1), *upDown(s.word(0))); },
+         [](const ScriptStep& s) -> std::string {
+             if (!upDown(s.word(0))) return oneOf(s.word(0), "down, up");
+             if (!platform::keyCodeFromName(s.word(1))) return "unknown key \"" + s.word(1) + "\"";
+             return "";
+         }},
+        {"mouse", {ScriptArg::Float, ScriptArg::Float}, "mouse X Y",
+         [](ScriptPlayer&, const ScriptStep& s) { InputFeed::mouseMove(s.number(0), s.number(1)); }},
+        {"mousebutton", {ScriptArg::Int, ScriptArg::Word}, "mousebutton BUTTON down|up",
+         [](ScriptPlayer&, const ScriptStep& s) { InputFeed::mouseButton(s.count(0), *upDown(s.word(1))); },
+         [](const ScriptStep& s) -> std::string {
+             if (s.count(0) < 0 || s.count(0) > 2) return "button " + std::to_string(s.count(0)) + " is not 0, 1 or 2";
+             return upDown(s.word(1)) ? "" : oneOf(s.word(1), "down, up");
+         }},
+        {"button", {ScriptArg::Word, ScriptArg::Word}, "button NAME down|up",
+         [](ScriptPlayer&, const ScriptStep& s) { InputFeed::button(s.word(0), *upDown(s.word(1))); },
+         [](const ScriptStep& s) { return upDown(s.word(1)) ? "" : oneOf(s.word(1), "down, up"); }},
     };
     return table;
 }
@@ -100,6 +148,9 @@ Script parseScript(std::string_view text, const std::string& file) {
                                       " (" + command->synopsis + ")");
             step.args.push_back(std::move(*value));
         }
+        if (command->check)
+            if (const std::string problem = command->check(step); !problem.empty())
+                throw ScriptError(file, lineNo, command->name + ": " + problem + " (" + command->synopsis + ")");
         script.steps.push_back(std::move(step));
     }
     return script;

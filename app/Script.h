@@ -1,7 +1,13 @@
 #pragma once
 // Input scripts for the headless game: one command a line, "#" starts a comment.
-//   wait FRAMES    let FRAMES frames run before the next line
-//   quit           ask the game to quit (it does at the end of the next frame)
+//   wait FRAMES                      let FRAMES frames run before the next line
+//   quit                             ask the game to quit (it does at the end of the next frame)
+//   touch down|move|up|cancel CONTACT X Y   a finger on the screen (pixels, origin lower left)
+//   key down|up NAME                 a keyboard key ("Space", "Q", "Alpha1", "LeftControl")
+//   mouse X Y                        move the mouse pointer
+//   mousebutton BUTTON down|up       0 primary, 1 secondary, 2 middle
+//   button NAME down|up              hold or release a named button ("Fire2")
+// Input lines take effect in the next frame's input step.
 // Commands live in one table (name, argument kinds, action); a new kind of line is one entry.
 #include <functional>
 #include <stdexcept>
@@ -24,6 +30,8 @@ struct ScriptCommand {
     std::vector<ScriptArg> args;
     std::string synopsis;  // "wait FRAMES"
     std::function<void(ScriptPlayer&, const ScriptStep&)> run;
+    // Optional check of the parsed arguments: an error text, or empty when the line is good.
+    std::function<std::string(const ScriptStep&)> check = nullptr;
 };
 
 // Every command a script line can name.

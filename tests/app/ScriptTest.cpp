@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../app/Script.h"
+#include "platform/input/Input.h"
 #include "support/TestWorld.h"
 
 using app::parseScript;
@@ -35,14 +36,21 @@ TEST(Script, BadLinesNameTheFileAndTheLine) {
         std::string message;
     };
     const std::vector<Case> cases{
-        {"jump 3", 1, "s.txt:1: unknown command \"jump\" (commands: wait, quit)"},
-        {"wait 1\n\n# fine\nWAIT 2", 4, "s.txt:4: unknown command \"WAIT\" (commands: wait, quit)"},
+        {"jump 3", 1, "s.txt:1: unknown command \"jump\" (commands: wait, quit, touch, key, mouse, mousebutton, button)"},
+        {"wait 1\n\n# fine\nWAIT 2", 4, "s.txt:4: unknown command \"WAIT\" (commands: wait, quit, touch, key, mouse, mousebutton, button)"},
         {"wait", 1, "s.txt:1: wait takes 1 argument (wait FRAMES)"},
         {"wait 1 2", 1, "s.txt:1: wait takes 1 argument (wait FRAMES)"},
         {"quit now", 1, "s.txt:1: quit takes 0 arguments (quit)"},
         {"wait 1\nwait -1", 2, "s.txt:2: wait: \"-1\" is not a whole number, 0 or more (wait FRAMES)"},
         {"wait 1.5", 1, "s.txt:1: wait: \"1.5\" is not a whole number, 0 or more (wait FRAMES)"},
         {"wait 3000000000", 1, "s.txt:1: wait: \"3000000000\" is not a whole number, 0 or more (wait FRAMES)"},
+        {"touch press 0 1 2", 1,
+         "s.txt:1: touch: \"press\" is not one of down, move, up, cancel (touch down|move|up|cancel CONTACT X Y)"},
+        {"touch down 0 x 2", 1, "s.txt:1: touch: \"x\" is not a number (touch down|move|up|cancel CONTACT X Y)"},
+        {"key down Hyper", 1, "s.txt:1: key: unknown key \"Hyper\" (key down|up NAME)"},
+        {"key held Q", 1, "s.txt:1: key: \"held\" is not one of down, up (key down|up NAME)"},
+        {"mousebutton 3 down", 1, "s.txt:1: mousebutton: button 3 is not 0, 1 or 2 (mousebutton BUTTON down|up)"},
+        {"button Fire2 on", 1, "s.txt:1: button: \"on\" is not one of down, up (button NAME down|up)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -75,4 +83,25 @@ TEST(Script, PlayerFinishesAfterItsLastWait) {
     player.beforeFrame();
     player.beforeFrame();
     EXPECT_TRUE(player.finished());
+}
+
+TEST(Script, InputLinesReachTheNextFramesInput) {
+    testing_support::TestWorld w;
+    app::ScriptPlayer player(parseScript("touch down 0 100 50\nkey down Q\nbutton Fire2 down\nwait 1\n"
+                                         "touch move 0 130 50\nkey up Q\nwait 1\ntouch up 0 130 50",
+                                         "s.txt"));
+    player.beforeFrame();
+    w.step();
+    ASSERT_EQ(platform::Input::touchCount(), 1);
+    EXPECT_EQ(platform::Input::GetTouch(0).phase, platform::TouchPhase::Began);
+    EXPECT_TRUE(platform::Input::GetKeyDown(platform::KeyCode::Q));
+    EXPECT_TRUE(platform::Input::GetButton("Fire2"));
+    player.beforeFrame();
+    w.step();
+    EXPECT_EQ(platform::Input::GetTouch(0).phase, platform::TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(platform::Input::GetTouch(0).deltaPosition.x, 30.0f);
+    EXPECT_TRUE(platform::Input::GetKeyUp(platform::KeyCode::Q));
+    player.beforeFrame();
+    w.step();
+    EXPECT_EQ(platform::Input::GetTouch(0).phase, platform::TouchPhase::Ended);
 }

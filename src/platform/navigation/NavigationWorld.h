@@ -1,0 +1,75 @@
+#pragma once
+// Recast builds the mesh, Detour answers queries, DetourCrowd steers the agents. Internal to
+// the platform: game code includes NavMesh.h and NavMeshAgent.h.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/World.h"
+#include "platform/math.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtCrowd;
+struct dtCrowdAgent;
+
+namespace platform::detail {
+
+class NavigationWorld : public Subsystem {
+public:
+    static NavigationWorld& get();
+
+    NavMeshSettings settings;
+    // A goal with no stopping distance counts as reached this close: the crowd slows down
+    // toward it and would otherwise creep on for ever.
+    static constexpr float kArrivalEpsilon = 0.05f;
+
+    bool build();
+    void clear();
+    bool built() const { return mesh_ != nullptr; }
+    std::optional<glm::vec3> nearest(const glm::vec3& p, const glm::vec3& halfExtents) const;
+    std::optional<float> pathLength(const glm::vec3& from, const glm::vec3& to) const;
+
+    // --- agents ---
+    void add(NavMeshAgent& a);
+    void remove(NavMeshAgent& a);
+    // Places the agent in the crowd when it is not yet; false when it is not near the mesh.
+    bool place(NavMeshAgent& a, bool warn);
+    const dtCrowdAgent* crowdAgent(const NavMeshAgent& a) const;
+    void request(NavMeshAgent& a);
+    void halt(NavMeshAgent& a);
+    bool warp(NavMeshAgent& a, const glm::vec3& p);
+    float remaining(const NavMeshAgent& a) const;
+
+    // --- frame hooks ---
+    void onAnimate() override;
+    void onSceneLoaded() override;
+    void onSceneUnloading() override;
+
+    void reset();
+
+private:
+    NavigationWorld();
+    ~NavigationWorld() override;
+    void advance(float dt);
+    void writeTransform(NavMeshAgent& a, float dt);
+    void unplace(NavMeshAgent& a);
+
+    struct MeshDeleter {
+        void operator()(dtNavMesh* m) const;
+    };
+    struct QueryDeleter {
+        void operator()(dtNavMeshQuery* q) const;
+    };
+    struct CrowdDeleter {
+        void operator()(dtCrowd* c) const;
+    };
+    std::unique_ptr<dtNavMesh, MeshDeleter> mesh_;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
+    std::vector<NavMeshAgent*> agents_;  // enabled agents, in the order they were enabled
+};
+
+}  // namespace platform::detail
