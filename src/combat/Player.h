@@ -12,10 +12,7 @@
 #include "core/Source.h"
 #include "platform/GameObject.h"
 #include "platform/math.h"
-
-namespace platform {
-class CharacterController;
-}
+#include "platform/physics/CharacterController.h"
 
 namespace game {
 
@@ -78,7 +75,7 @@ public:
     platform::Vector3 moveDirection{0.0f, 0.0f, 0.0f};
     float verticalSpeed = 0.0f;
     float gravity = 200.0f;
-    int collisionFlags = 0;  // of the last controller move
+    int collisionFlags = platform::CharacterController::None;  // of the last controller move
     platform::Ref<platform::CharacterController> controller;
     platform::Ref<platform::Transform> cameraTransform;
     bool isControllable = true;
