@@ -1,8 +1,62 @@
 // Registers this subsystem's component types with the scene-data loader.
 #include "GameRegistry.h"
+#include "combat/Buff.h"
+#include "combat/Bullet.h"
+#include "combat/BulletMarks.h"
+#include "combat/BulletTimeManager.h"
+#include "combat/ButtonType.h"
+#include "combat/CameraShake.h"
+#include "combat/Character.h"
+#include "combat/CloseSoldier.h"
+#include "combat/Enemy.h"
+#include "combat/Explosive.h"
+#include "combat/GrenadeParabolaPlayer.h"
+#include "combat/Gun.h"
+#include "combat/Joystick.h"
+#include "combat/JoystickEvent.h"
+#include "combat/MeleeWeapon.h"
+#include "combat/MyFire.h"
+#include "combat/Player.h"
+#include "combat/Rocket.h"
+#include "combat/RocketLauncher.h"
+#include "combat/ShooterGameCamera.h"
+#include "combat/Soldier.h"
+#include "combat/SwitchCameras.h"
+#include "combat/TransparentObstacles.h"
+#include "combat/Weapon.h"
+#include "combat/WeaponManager.h"
+#include "platform/Content.h"
 
 namespace game {
 
-void registerCombatTypes() {}
+void registerCombatTypes() {
+    using platform::ComponentRegistry;
+    ComponentRegistry::add<Character>();
+    ComponentRegistry::add<Player>();
+    ComponentRegistry::add<Enemy>();
+    ComponentRegistry::add<Soldier>();
+    ComponentRegistry::add<CloseSoldier>();
+    ComponentRegistry::add<Weapon>();
+    ComponentRegistry::add<Gun>();
+    ComponentRegistry::add<HeavyGun>();
+    ComponentRegistry::add<RocketLauncher>();
+    ComponentRegistry::add<MeleeWeapon>();
+    ComponentRegistry::add<WeaponManager>();
+    ComponentRegistry::add<Bullet>();
+    ComponentRegistry::add<Rocket>();
+    ComponentRegistry::add<BulletMarks>();
+    ComponentRegistry::add<Explosive>();
+    ComponentRegistry::add<Buff>();
+    ComponentRegistry::add<GrenadeParabolaPlayer>();
+    ComponentRegistry::add<BulletTimeManager>();
+    ComponentRegistry::add<ButtonType>();
+    ComponentRegistry::add<MyFire>();
+    ComponentRegistry::add<JoystickEvent>();
+    ComponentRegistry::add<Joystick>();
+    ComponentRegistry::add<ShooterGameCamera>();
+    ComponentRegistry::add<CameraShake>();
+    ComponentRegistry::add<TransparentObstacles>();
+    ComponentRegistry::add<SwitchCameras>();
+}
 
 }  // namespace game

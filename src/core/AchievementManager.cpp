@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/UIDatabaseScript.h"
-#include "level/MessageCenterSeam.h"
+#include "level/MessageCenter.h"
 #include "platform/Log.h"
 #include "platform/Process.h"
 #include "platform/World.h"
@@ -34,9 +34,9 @@ void AchievementManager::NoticeAppear(int index) {
         return;
     }
     UIDatabaseScript::NoticeAppear(index);
-    MessageCenterSeam::Instance().NoticeAppear(index);
+    MessageCenter::Instance().NoticeAppear(index);
     const int reward = UIDatabaseScript::getAchievementPrice(std::to_string(index));
-    MessageCenterSeam::Instance().EarnMoney(static_cast<float>(reward), false, false);
+    MessageCenter::Instance().EarnMoney(static_cast<float>(reward), false, false);
 }
 
 bool AchievementManager::raiseWhen(bool passed, int index) {

@@ -1,8 +1,10 @@
 // Registers this subsystem's component types with the scene-data loader.
 #include "GameRegistry.h"
+#include "frontend/SelectWaveScript.h"
+#include "platform/Content.h"
 
 namespace game {
 
-void registerFrontendTypes() {}
+void registerFrontendTypes() { platform::ComponentRegistry::add<SelectWaveScript>(); }
 
 }  // namespace game

@@ -1,8 +1,42 @@
 // Registers this subsystem's component types with the scene-data loader.
 #include "GameRegistry.h"
+#include "level/ComboManager.h"
+#include "level/Direct.h"
+#include "level/HowToPlayInSceneScript.h"
+#include "level/InGameUIMain.h"
+#include "level/Level.h"
+#include "level/LevelManager.h"
+#include "level/PlayerSpawnPoint.h"
+#include "level/Radar.h"
+#include "level/Sence.h"
+#include "level/SpawnPoint.h"
+#include "level/TimeBomb.h"
+#include "level/WaveManager.h"
+#include "level/WinUI.h"
+#include "platform/Content.h"
 
 namespace game {
 
-void registerLevelTypes() {}
+void registerLevelTypes() {
+    using platform::ComponentRegistry;
+    ComponentRegistry::add<LevelManager>();
+    ComponentRegistry::add<PlayerSpawnPoint>();
+    ComponentRegistry::add<InGameUIMain>();
+    ComponentRegistry::add<Radar>();
+    ComponentRegistry::add<ComboManager>();
+    ComponentRegistry::add<WaveManager>();
+    ComponentRegistry::add<SpawnPoint>();
+    ComponentRegistry::add<SpawnPointFixed>();
+    ComponentRegistry::add<SpawnPointPatrol>();
+    ComponentRegistry::add<SpawnPointOrder>();
+    ComponentRegistry::add<SpawnPointRandom>();
+    ComponentRegistry::add<SpawnPointPartolSub>();
+    ComponentRegistry::add<Direct>();
+    ComponentRegistry::add<Sence>();
+    ComponentRegistry::add<Level>();
+    ComponentRegistry::add<TimeBomb>();
+    ComponentRegistry::add<WinUI>();
+    ComponentRegistry::add<HowToPlayInSceneScript>();
+}
 
 }  // namespace game

@@ -12,7 +12,7 @@
 #include "core/Messenger.h"
 #include "core/AssetBundleManager.h"
 #include "core/UIDatabaseScript.h"
-#include "level/MessageCenterSeam.h"
+#include "level/MessageCenter.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 #include "platform/Text.h"
@@ -68,8 +68,9 @@ inline game::UIDatabaseScript& relaunch(TestWorld& w, const std::string& sceneNa
     return *platform::GameObject::find("Database")->getComponent<game::UIDatabaseScript>();
 }
 
-// Records what reaches the hub and passes money on to the purse, as the hub does.
-class RecordingHub : public game::MessageCenterSeam {
+// Stands in for the hub while alive: records what reaches it and passes money on to the purse,
+// as the hub does.
+class RecordingHub : public game::MessageCenter {
 public:
     RecordingHub() { install(this); }
     ~RecordingHub() override { install(nullptr); }

@@ -1,0 +1,12 @@
+#include "combat/WeaponManager.h"
+
+namespace game {
+
+void WeaponManager::fields(platform::Fields& f) {
+    Base::fields(f);
+    f("weapons", weapons);
+    f("grenade", grenade);
+    f("grenadeInHand", grenadeInHand);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "level/Direct.h"
+
+namespace game {
+
+void Direct::Init() {}
+
+}  // namespace game

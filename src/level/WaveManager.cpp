@@ -1,0 +1,8 @@
+#include "level/WaveManager.h"
+
+namespace game {
+
+int WaveManager::GetCurWaveNum() { return 0; }
+void WaveManager::WaveEnd() {}
+
+}  // namespace game
