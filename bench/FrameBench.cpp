@@ -1,7 +1,9 @@
 // Frame-loop figures: a frame over many per-frame components, and copying and destroying templates.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -12,6 +14,8 @@
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+
+#include "BenchWorld.h"
 
 using namespace platform;
 using nlohmann::json;
@@ -32,34 +36,13 @@ public:
     void Update() override { transform().rotate(glm::vec3(0, 1, 0), speed * Time::deltaTime()); }
 };
 
-// A fresh process with one scene, stepped at 60 frames a second on a manual clock.
-class BenchWorld {
+void addSpinner() { ComponentRegistry::add<BenchSpinner>(); }
+
+// A fresh process with the spinner component.
+class BenchWorld : public bench::BenchWorld {
 public:
-    BenchWorld(json scene, std::map<std::string, json> templates = {}) {
-        Prefs::useMemory();
-        resetProcess(true);
-        registerPlatformTypes();
-        ComponentRegistry::add<BenchSpinner>();
-        clock_ = std::make_shared<ManualClock>();
-        World::get().setClock(clock_);
-        content_ = Content::fromProject(json{{"startScene", "Bench"}, {"scenes", json::array({"Bench"})}});
-        content_->addTemplatesJson(templates);
-        content_->addSceneJson("Bench", std::move(scene));
-        World::get().setContent(content_);
-        if (!World::get().loadSceneNow("Bench")) throw std::runtime_error("bench scene did not load");
-        frame();  // the first frame runs every Start
-    }
-    ~BenchWorld() { resetProcess(true); }
-
-    void frame() {
-        if (World::get().frameCount() > 0) clock_->advance(1.0 / 60.0);
-        World::get().step();
-    }
-    Content& content() { return *content_; }
-
-private:
-    std::shared_ptr<ManualClock> clock_;
-    std::shared_ptr<Content> content_;
+    explicit BenchWorld(json scene, std::map<std::string, json> templates = {})
+        : bench::BenchWorld(std::move(scene), std::move(templates), addSpinner) {}
 };
 
 json spinner(float speed) { return json{{"type", "BenchSpinner"}, {"speed", speed}}; }

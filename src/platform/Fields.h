@@ -161,7 +161,11 @@ private:
         std::vector<T> out;
         out.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
-            pushField("[" + std::to_string(i) + "]");
+            // Appended piece by piece: g++ 12 at -O3 sees a false overlap in "[" + std::string.
+            std::string index = "[";
+            index += std::to_string(i);
+            index += ']';
+            pushField(index);
             T item{};
             load(j[i], item);
             out.push_back(std::move(item));

@@ -219,11 +219,17 @@ bool applyEvent(const FeedEvent& e, std::set<std::string>& changedButtons) {
     return true;
 }
 
+// Appended rather than prefixed: g++ 12 at -O3 sees a false overlap in "k" + std::string.
 std::string entityOf(const FeedEvent& e) {
+    auto tagged = [](char tag, const std::string& rest) {
+        std::string s(1, tag);
+        s += rest;
+        return s;
+    };
     switch (e.type) {
-        case FeedEvent::Type::Key: return "k" + std::to_string(idx(e.key));
-        case FeedEvent::Type::Button: return "b" + e.name;
-        case FeedEvent::Type::Touch: return "t" + std::to_string(e.contact);
+        case FeedEvent::Type::Key: return tagged('k', std::to_string(idx(e.key)));
+        case FeedEvent::Type::Button: return tagged('b', e.name);
+        case FeedEvent::Type::Touch: return tagged('t', std::to_string(e.contact));
         default: return {};
     }
 }
