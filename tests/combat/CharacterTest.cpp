@@ -124,3 +124,12 @@ TEST(Character, BaseStepAnswersTrue) {
     auto& c = w.make("C").addComponent<TestCharacter>();
     EXPECT_TRUE(c.UpdateStep());
 }
+
+TEST(BulletDamage, CarriesItsArgumentsInOrder) {
+    const game::BulletDamage bd("HandGun(Clone)", {1, 2, 3}, 24.0f, {4, 5, 6}, true);
+    EXPECT_EQ(bd.gunName, "HandGun(Clone)");
+    EXPECT_EQ(bd.birthPoint, platform::Vector3(1, 2, 3));
+    EXPECT_FLOAT_EQ(bd.damage, 24.0f);
+    EXPECT_EQ(bd.hitPoint, platform::Vector3(4, 5, 6));
+    EXPECT_TRUE(bd.headShoot);
+}

@@ -513,6 +513,22 @@ TEST(PlayerDamage, DiesOnceAndReportsHealthAsARatio) {
     EXPECT_LE(p.CurHP(), 0.0f);
 }
 
+TEST(PlayerDamage, BulletHitTakesTheRecordsDamageAsGiven) {
+    // The bullet has already doubled a head hit; the player must not double it again.
+    struct Row {
+        float damage;
+        bool head;
+    };
+    for (const Row& r : {Row{20, false}, Row{40, true}}) {
+        Rig rig;
+        rig.start();
+        rig.player->defense = 5;
+        rig.player->Attacked(game::BulletDamage("HandGun(Clone)", {0, 1, 10}, r.damage, {0, 1, 0}, r.head));
+        EXPECT_FLOAT_EQ(rig.player->CurHP(), 100.0f - (r.damage - 5.0f)) << "head " << r.head;
+        EXPECT_EQ(rig.attacked->plays, 1);
+    }
+}
+
 TEST(PlayerDamage, HealthReportWithoutMaximumIsZero) {
     Options o;
     o.templateHP = 0;
