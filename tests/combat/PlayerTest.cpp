@@ -139,7 +139,7 @@ public:
 const char* const kWeaponNames[] = {"MP9", "M-16", "Gatling", "DJ", "RGP", "AWP", "Gatlingmk2", "HandGun", "LaserGun",
                                     "RPG2"};
 
-struct WeaponSpec {
+struct WeaponSetup {
     int kind = 0;  // Weapon::WeaponType
     int maxBullets = 30;
     float reloadTime = 4.0f;
@@ -148,7 +148,7 @@ struct WeaponSpec {
 struct Options {
     std::string mainId = "MP9";
     std::string viceId = "HandGun";
-    std::vector<WeaponSpec> weapons = std::vector<WeaponSpec>(10);
+    std::vector<WeaponSetup> weapons = std::vector<WeaponSetup>(10);
     bool weaponManager = true;
     bool camera = true;
     bool controller = true;
@@ -610,7 +610,7 @@ TEST(PlayerWeapons, SwitchSwapsSlotsAndAbandonsAReload) {
 TEST(PlayerWeapons, ReloadRouting) {
     struct Row {
         const char* what;
-        WeaponSpec spec;
+        WeaponSetup setup;
         bool starts, runs;
     };
     const std::vector<Row> rows = {
@@ -621,7 +621,7 @@ TEST(PlayerWeapons, ReloadRouting) {
     };
     for (const Row& r : rows) {
         Options o;
-        o.weapons[0] = r.spec;
+        o.weapons[0] = r.setup;
         Rig rig(o);
         rig.start();
         Player& p = *rig.player;
@@ -630,7 +630,7 @@ TEST(PlayerWeapons, ReloadRouting) {
         SCOPED_TRACE(r.what);
         EXPECT_EQ(eventsStartingWith("MP9(Clone).StartReloadBullet").size(), r.starts ? 1u : 0u);
         EXPECT_EQ(p.changeBullet, r.runs);
-        const std::string clip = "reload" + std::to_string(r.spec.kind);
+        const std::string clip = "reload" + std::to_string(r.setup.kind);
         EXPECT_EQ(rig.anim->IsPlaying(clip), r.runs);
         if (r.runs) {
             EXPECT_FLOAT_EQ(rig.anim->GetState(clip)->speed, 0.5f) << "clip length 2 over 4 s";
