@@ -14,6 +14,10 @@
 #include "platform/math.h"
 #include "platform/physics/CharacterController.h"
 
+namespace platform {
+class Animation;
+}
+
 namespace game {
 
 class Player : public Character {
@@ -128,6 +132,35 @@ public:
     // Animation events of the throw clips.
     void ThrowGrenade();
     void EndThrowGrenade();
+
+    // --- shared with the animation update ---
+    // The weapon of the slot in use, or none (empty slot, nothing equipped yet).
+    Weapon* GetCurrentWeapon();
+    // The saved weapon number of a slot as equipping sees it: -1 for an empty slot, and for a
+    // number the scene's weapon list does not hold.
+    int WeaponNumOfSlot(int slot) const;
+    // The animation component on the player, or none (logged once).
+    platform::Animation* GetAnimation();
+    // The clip of a set for the equipped weapon type, or "" when the set is shorter (logged once).
+    std::string ClipOf(const std::vector<std::string>& set);
+    // A missing clip counts as not playing.
+    bool IsClipPlaying(const std::string& clip);
+    // A missing clip is skipped (logged once by the animation component).
+    void CrossFadeClip(const std::string& clip, float fadeLength);
+    // The main camera's forward; the player's own without a main camera (logged once).
+    platform::Vector3 CameraForward();
+    // `MessageCenter::UpdateHP` with curHP / HP, 0 when HP is not positive.
+    void ReportHealth();
+
+    float CurHP() const { return curHP; }
+    void CurHP(float hp) { curHP = hp; }
+
+private:
+    void SetupWeapons();
+    void MoveStep(float dt);
+    void StopRunningLoops();
+
+    std::vector<int> weaponNums;  // the saved numbers per slot, checked against the scene's list
 };
 
 }  // namespace game
