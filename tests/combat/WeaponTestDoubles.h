@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "combat/Character.h"
 #include "combat/GameInput.h"
+#include "combat/ShooterGameCamera.h"
+#include "platform/render/Camera.h"
 #include "core/Source.h"
 #include "level/MessageCenter.h"
 #include "platform/GameObject.h"
@@ -82,5 +85,33 @@ public:
     bool Fire() override { return fire; }
     void Update() override {}
 };
+
+// A body that keeps every bullet hit it is handed.
+class HitCharacter : public game::Character {
+    PLATFORM_COMPONENT(HitCharacter, game::Character)
+public:
+    std::vector<game::BulletDamage> hits;
+    using game::Character::Attacked;
+    void Attacked(const game::BulletDamage& bd) override { hits.push_back(bd); }
+};
+
+// A scenery object answering the by-name "Attacked" with the damage.
+class PropReceiver : public platform::Behaviour {
+    PLATFORM_COMPONENT(PropReceiver, platform::Behaviour)
+public:
+    std::vector<float> received;
+    void Attacked(float damage) { received.push_back(damage); }
+    static std::vector<platform::Method> byName() { return {platform::method("Attacked", &PropReceiver::Attacked)}; }
+};
+
+// A main camera whose shooter camera only answers the target lock (it never runs).
+inline game::ShooterGameCamera& makeLockCamera(platform::GameObject& cam, bool locked) {
+    cam.setTag("MainCamera");
+    cam.addComponent<platform::Camera>();
+    auto& shooter = cam.addComponent<game::ShooterGameCamera>();
+    shooter.setEnabled(false);
+    shooter.hitFlag = locked;
+    return shooter;
+}
 
 }  // namespace weapon_tests
