@@ -8,6 +8,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/math.h"
+#include "platform/physics/Physics.h"
 
 namespace game {
 
@@ -38,7 +39,17 @@ public:
     void Start() override;
     void Update() override;
 
+private:
+    void OnHit(const platform::RaycastHit& hit);
+
 protected:
+    // The first steps of every Init: side, damage, heading, name and whether it will be shown.
+    void Aim(Type type, float attackForce, const platform::Vector3& dir, const std::string& name);
+    static const char* OwnLayer(Type type);
+    void ShowRenderers(bool on);
+    // Tells the hub, then destroys the object at the end of the frame.
+    void Remove();
+
     float orginSpeed = 0.0f;
     std::uint32_t mask = 0;  // layers the cast tests
     platform::Vector3 lastPos{0.0f, 0.0f, 0.0f};

@@ -40,6 +40,10 @@ public:
     void StartAttackEffect() override;
     void StartReloadBullet() override;
     virtual void InitBullet();
+
+protected:
+    // One bullet from `muzzle` towards the aim point.
+    void FireFrom(platform::Transform& muzzle);
 };
 
 class HeavyGun : public Gun {

@@ -15,6 +15,11 @@ public:
     void Init(Type type, float attackForce, const platform::Vector3& dir, const std::string& name) override;
     void Start() override;
     void Update() override;
+
+    static constexpr float kCastRadius = 2.0f;
+
+private:
+    void Explode(const platform::RaycastHit& hit);
 };
 
 }  // namespace game

@@ -26,6 +26,9 @@ public:
     void SetWeaponType() override;
     void Start() override;
     void StartAttackEffect() override;
+
+private:
+    void FireRocket();
 };
 
 }  // namespace game

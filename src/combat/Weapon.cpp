@@ -1,5 +1,10 @@
 #include "combat/Weapon.h"
 
+#include "level/MessageCenter.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+
 namespace game {
 
 void Weapon::fields(platform::Fields& f) {
@@ -22,13 +27,31 @@ void Weapon::StartAttackEffect() {}
 void Weapon::StartReloadBullet() {}
 
 void Weapon::Awake() { curBulletNum = bulletMaxNum; }
-void Weapon::Update() {}
+
+void Weapon::Update() {
+    // A paused game must not keep a firing loop sounding.
+    if (platform::Time::timeScale() != 0.0f) return;
+    if (auto* audio = gameObject().getComponent<platform::AudioSource>()) audio->Stop();
+}
 
 float Weapon::GetAttackInterval() { return attackInterval; }
 int Weapon::GetBulletNum() { return curBulletNum; }
 int Weapon::GetMaxBulletNum() { return bulletMaxNum; }
 Weapon::WeaponType Weapon::GetWeaponType() { return weaponType; }
-void Weapon::ResetBullet() {}
-void Weapon::SetAttackForce(float /*attack*/) {}
+
+void Weapon::ResetBullet() {
+    curBulletNum = bulletMaxNum;
+    MessageCenter::Instance().UpdateBulletNum(curBulletNum);
+}
+
+void Weapon::SetAttackForce(float attack) {
+    if (attack > 0.0f) attackForce = attack;
+}
+
+void Weapon::UseRound() {
+    curBulletNum -= 1;
+    MessageCenter::Instance().UpdateBulletNum(curBulletNum);
+    if (curBulletNum <= 0) MessageCenter::Instance().ChangeBullet();
+}
 
 }  // namespace game

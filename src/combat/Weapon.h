@@ -45,6 +45,9 @@ public:
     void SetAttackForce(float attack);
 
 protected:
+    // One round spent: report it, and ask for a reload when the magazine is empty.
+    void UseRound();
+
     int curBulletNum = 0;
     WeaponType weaponType = WeaponType::Gun;
 };
