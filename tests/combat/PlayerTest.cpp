@@ -153,6 +153,8 @@ struct Options {
     bool camera = true;
     bool controller = true;
     bool buff = false;
+    // Leaves the clips to the test: the player's own clip choice does not run.
+    bool clipsByTest = false;
     float templateHP = 100.0f;
     Vector3 feet{0.0f, 0.0f, 0.0f};
 };
@@ -161,6 +163,13 @@ struct Options {
 std::vector<std::string> clipSet(const std::string& prefix) {
     return {prefix + "0", prefix + "1", prefix + "2", prefix + "3"};
 }
+
+// A player whose clips the test plays itself.
+class ClipsByTestPlayer : public Player {
+    PLATFORM_COMPONENT(ClipsByTestPlayer, Player)
+public:
+    void UpdateAnimation() override {}
+};
 
 // A level in miniature: the data store, a ground, a main camera, the weapon templates and the
 // player template's parts (skeleton, clips, sounds) on a character controller.
@@ -251,7 +260,7 @@ struct Rig {
         run = source("RunSound");
         burn = source("BurnSound");
 
-        player = &body->addComponent<Player>();
+        player = o.clipsByTest ? &body->addComponent<ClipsByTestPlayer>() : &body->addComponent<Player>();
         player->HP = o.templateHP;
         player->attackAnimations = clipSet("attack");
         player->attackedAnimations = clipSet("attacked");
@@ -736,7 +745,9 @@ TEST(PlayerMovement, FallsUnderGravityUntilGrounded) {
 
 TEST(PlayerMovement, ThrowAndRocketShotRootThePlayer) {
     for (const char* clip : {"throw", "attack2"}) {
-        Rig rig;
+        Options o;
+        o.clipsByTest = true;
+        Rig rig(o);
         rig.start();
         rig.w.step(4, 0.05);
         const Vector3 p0 = rig.position();
