@@ -44,24 +44,26 @@ void JoystickEvent::Start() {
 }
 
 void JoystickEvent::Update() {
-    platform::ScreenTexture* base = JoystickBgImg.get();
-    platform::ScreenTexture* knob = JoyStickImg.get();
-    Joystick* stick = JoystickS.get();
-    if (!base || !knob || !stick) {
-        platform::Log::once("JoystickEvent.parts." + gameObject().name(), platform::LogLevel::Error,
-                            "JoystickEvent on \"" + gameObject().name() +
-                                "\": JoystickBgImg, JoyStickImg and JoystickS must all be set");
-        return;
-    }
     for (const platform::Touch& touch : platform::Input::touches()) {
         if (!IsMoveArea(platform::Vector3(touch.position, 0.0f))) continue;
-        if (touch.phase == platform::TouchPhase::Began) {
+        const bool began = touch.phase == platform::TouchPhase::Began;
+        if (!began && touch.phase != platform::TouchPhase::Ended) continue;
+        platform::ScreenTexture* base = JoystickBgImg.get();
+        platform::ScreenTexture* knob = JoyStickImg.get();
+        Joystick* stick = JoystickS.get();
+        if (!base || !knob || !stick) {
+            platform::Log::once("JoystickEvent.parts." + gameObject().name(), platform::LogLevel::Error,
+                                "JoystickEvent on \"" + gameObject().name() +
+                                    "\": JoystickBgImg, JoyStickImg and JoystickS must all be set");
+            continue;
+        }
+        if (began) {
             centreOn(*base, touch.position);
             centreOn(*knob, touch.position);
             stick->JoystickAdjust();
             base->gameObject().setActive(true);
             knob->gameObject().setActive(true);
-        } else if (touch.phase == platform::TouchPhase::Ended) {
+        } else {
             base->gameObject().setActive(false);
             knob->gameObject().setActive(false);
             stick->ResetJoystick();
