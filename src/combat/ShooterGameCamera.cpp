@@ -278,7 +278,7 @@ void ShooterGameCamera::OnGUI() {
     const float H = static_cast<float>(platform::Screen::height() / 2);
     platform::Texture* texture = hitFlag ? reticleAim.get() : reticle.get();
     if (!texture) {
-        platform::Log::once("ShooterGameCamera.reticle." + gameObject().name(), platform::LogLevel::Error,
+        platform::Log::once("ShooterGameCamera.reticle." + gameObject().name(), platform::LogLevel::Warning,
                             "ShooterGameCamera on \"" + gameObject().name() + "\": " +
                                 (hitFlag ? "reticleAim" : "reticle") + " is not set");
         return;
