@@ -209,6 +209,7 @@ TEST(ShooterCameraAiming, DragTurnsByTheFirstMovingTouchOutsideTheStick) {
         {"leftwards", {{500, 200, -2.5f, 0}}, false, -8.0f},
         {"inside the stick area", {{100, 100, 5, 0}}, false, 0.0f},
         {"sliding out of the stick area turns", {{298, 100, 5, 0}}, false, 16.0f},
+        {"sliding into the stick area stops aiming", {{304, 100, -5, 0}}, false, 0.0f},
         {"the stick's thumb is passed over", {{100, 100, 5, 0}, {500, 200, 2.5f, 0}}, false, 8.0f},
         {"a third touch is never used", {{100, 100, 5, 0}, {500, 200, 0, 0}, {600, 200, 5, 0}}, false, 0.0f},
         {"a stationary touch", {{500, 200, 0, 0}}, false, 0.0f},
