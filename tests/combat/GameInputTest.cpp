@@ -256,11 +256,11 @@ struct KeyPanel {
     KeyPanel(TestWorld& w, testing_support::UiFixture& ui, bool withQMessage = true) {
         auto& holder = w.make("KeyPanel", nullptr, false);
         auto& bt = holder.addComponent<ButtonType>();
-        const std::pair<const char*, const char*> specs[] = {
+        const std::pair<const char*, const char*> keyTable[] = {
             {"E", "ClickE"}, {"Q", "ClickQ"}, {"Tab", "ClickTab"}, {"R", "ClickR"}, {"Space", "ClickSpace"}};
         std::map<std::string, platform::GameObject*> keys;
         float x = -300;
-        for (const auto& [key, message] : specs) {
+        for (const auto& [key, message] : keyTable) {
             const std::string name = std::string("Key") + key;
             platform::GameObject* hitBox = nullptr;
             if (std::string(key) == "Space") {
