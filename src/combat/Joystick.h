@@ -45,6 +45,12 @@ public:
     platform::Vector2 guiTouchOffset{0.0f, 0.0f};
     platform::Vector2 guiCenter{0.0f, 0.0f};
     Boundary guiBoundary;
+
+private:
+    // The rest-rectangle step: the knob's rectangle, with the object's screen-relative placement
+    // folded in, becomes the rest rectangle and the limits around it.
+    void restRectangle();
+    bool setUp_ = false;  // gui found (and, at the first frame, scaled to the screen)
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // while firing and for the sniper zoom; it places the shared aim point, decides the target lock,
 // reports a boss under the crosshair, draws the reticle and flies the end-of-level orbits.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -85,7 +86,16 @@ public:
     void StartWinModeCamera();
     void StartLossModeCamera();
 
+protected:
+    // The player's weapon as the camera sees it each frame; test stand-ins answer here.
+    virtual std::string currentWeaponName();
+    virtual platform::Transform* currentBulletSpawn();
+
 private:
+    void runEndOrbit();
+    void aim(const platform::Vector3& aimDirection, float previousAimDistance);
+    void reportBoss();
+
     // Ends an orbit after 2 s of scaled time; input stays off.
     platform::Sequence CompleteModeCamera();
 };

@@ -7,6 +7,11 @@ void SwitchCameras::fields(platform::Fields& f) {
     f("cameras", cameras);
 }
 
-void SwitchCameras::SwitchToCamera(int /*index*/) {}
+void SwitchCameras::SwitchToCamera(int index) {
+    if (index < 0 || index >= static_cast<int>(cameras.size())) return;
+    for (const auto& c : cameras)
+        if (platform::GameObject* o = c.get()) o->setActive(false);
+    if (platform::GameObject* chosen = cameras[static_cast<std::size_t>(index)].get()) chosen->setActive(true);
+}
 
 }  // namespace game

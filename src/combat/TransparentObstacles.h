@@ -34,6 +34,13 @@ public:
     // Receivers the camera's bullet-time messages require; nothing to do here.
     void StartBulletTime();
     void EndBulletTime();
+
+private:
+    // Looks the player up and builds the mask without its layer; none: no fading.
+    void findPlayer();
+    void fade(platform::Transform& target);
+    // Gives every obstacle of the previous list that is no longer in the way its shaders back.
+    void restore();
 };
 
 }  // namespace game

@@ -1,0 +1,208 @@
+// The main camera's helpers: the shake, the fading of obstacles in front of the player, and the
+// camera switch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "combat/CameraShake.h"
+#include "combat/SwitchCameras.h"
+#include "combat/TransparentObstacles.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
+#include "support/PhysicsFixture.h"
+#include "support/TestWorld.h"
+
+using namespace game;
+using platform::GameObject;
+using platform::Vector3;
+using testing_support::addBox;
+using testing_support::Solid;
+using testing_support::TestWorld;
+
+namespace {
+
+// The x offsets a shake adds in each frame, on 0.01 s frames of real time.
+std::vector<float> shakeSteps(TestWorld& w, GameObject& camera, int frames) {
+    std::vector<float> steps;
+    float last = camera.transform().localPosition().x;
+    for (int i = 0; i < frames; ++i) {
+        w.step();
+        const float x = camera.transform().localPosition().x;
+        steps.push_back(x - last);
+        last = x;
+    }
+    return steps;
+}
+
+float largest(const std::vector<float>& v, std::size_t from, std::size_t to) {
+    float m = 0.0f;
+    for (std::size_t i = from; i < to && i < v.size(); ++i) m = std::max(m, std::fabs(v[i]));
+    return m;
+}
+
+}  // namespace
+
+TEST(CameraShakeSequence, ThreeDecayingPeriodsInRealTimeEvenWhilePaused) {
+    TestWorld w;
+    w.frameLength = 0.01;
+    GameObject& camera = w.make("Main Camera");
+    camera.addComponent<CameraShake>();
+    w.step();
+    platform::Time::setTimeScale(0.0f);
+    camera.sendMessage("Shake");
+    // Periods of 2 pi / 55 s, about 0.114 s: twelve 0.01 s frames each.
+    const std::vector<float> steps = shakeSteps(w, camera, 60);
+    const float amplitude[] = {0.8f, 0.4f, 0.2f};
+    for (std::size_t period = 0; period < 3; ++period) {
+        SCOPED_TRACE(period);
+        const float peak = largest(steps, period * 12, period * 12 + 12);
+        EXPECT_LE(peak, amplitude[period] + 1e-5f);
+        EXPECT_GE(peak, amplitude[period] * 0.95f);
+    }
+    EXPECT_EQ(largest(steps, 36, 60), 0.0f) << "done after three periods";
+    EXPECT_NE(camera.transform().localPosition().x, 0.0f) << "the offsets are never undone";
+}
+
+TEST(CameraShakeSequence, EachMessageStartsAnIndependentShake) {
+    TestWorld w;
+    w.frameLength = 0.01;
+    GameObject& once = w.make("Once");
+    once.addComponent<CameraShake>();
+    GameObject& twice = w.make("Twice");
+    twice.addComponent<CameraShake>();
+    w.step();
+    once.sendMessage("Shake");
+    twice.sendMessage("Shake");
+    twice.sendMessage("Shake");
+    for (int frame = 0; frame < 40; ++frame) {
+        w.step();
+        EXPECT_NEAR(twice.transform().localPosition().x, 2.0f * once.transform().localPosition().x, 1e-5f);
+    }
+    EXPECT_NE(once.transform().localPosition().x, 0.0f);
+}
+
+namespace {
+
+std::string shaderOf(platform::Material* m) { return m && m->shader() ? m->shader()->name() : "none"; }
+
+// A wall with three material slots (the middle one empty) under the scenery, a rock outside it, an
+// invisible wall and an enemy in the line from the camera at (0, 6, -10) to the player's head room.
+struct ObstacleWorld {
+    TestWorld w;
+    std::vector<std::unique_ptr<platform::Material>> assets;
+    platform::Renderer* wall = nullptr;
+    platform::Renderer* rock = nullptr;
+    platform::Renderer* enemy = nullptr;
+    GameObject* player = nullptr;
+    TransparentObstacles* fader = nullptr;
+
+    platform::Material* asset(const std::string& name, const std::string& shader, platform::Color color) {
+        assets.push_back(platform::Material::create(name, platform::Shader::find(shader)));
+        assets.back()->setColor(color);
+        return assets.back().get();
+    }
+    platform::Renderer* solid(const std::string& name, float z, const std::string& layer = "Default") {
+        auto& box = addBox(w, name, {0.0f, 5.5f, z}, {4.0f, 4.0f, 0.5f}, Solid(layer));
+        return &box.gameObject().addComponent<platform::MeshRenderer>();
+    }
+
+    explicit ObstacleWorld(bool withPlayer = true) {
+        GameObject& scenery = w.make("Scenery");
+        scenery.setTag("Scene");
+        wall = solid("Wall", -5.0f);
+        wall->transform().setParent(&scenery.transform());
+        wall->setSharedMaterials({asset("Brick", "Diffuse", {0.2f, 0.3f, 0.4f, 0.8f}), nullptr,
+                                  asset("Trim", "Bumped Diffuse", {1, 1, 1, 1})});
+        rock = solid("Rock", -3.0f);
+        rock->setSharedMaterials({asset("Stone", "Specular", {0.5f, 0.5f, 0.5f, 1})});
+        addBox(w, "InvisibleWall", {0.0f, 5.5f, -7.0f}, {4.0f, 4.0f, 0.5f});
+        enemy = solid("Enemy", -2.0f, "Enemy");
+        enemy->setSharedMaterials({asset("Skin", "Diffuse", {1, 1, 1, 1})});
+        if (withPlayer) addPlayer();
+        GameObject& camera = w.make("Main Camera");
+        camera.transform().setPosition({0.0f, 6.0f, -10.0f});
+        fader = &camera.addComponent<TransparentObstacles>();
+    }
+    void addPlayer() {
+        player = &addBox(w, "Player", {0, 0, 0}, Vector3(1.0f), Solid("Player", "Player")).gameObject();
+    }
+};
+
+}  // namespace
+
+TEST(TransparentObstaclesFade, WhatStandsBeforeThePlayerFadesAndComesBack) {
+    ObstacleWorld o;
+    o.w.step();
+    std::vector<platform::Material*> wall = o.wall->materials();
+    ASSERT_EQ(wall.size(), 3u);
+    EXPECT_EQ(shaderOf(wall[0]), "Transparent/Diffuse");
+    EXPECT_EQ(wall[0]->color(), platform::Color(0.2f, 0.3f, 0.4f, 0.5f)) << "colour kept, alpha 0.5";
+    EXPECT_EQ(wall[1], nullptr);
+    EXPECT_EQ(shaderOf(wall[2]), "Transparent/Diffuse");
+    EXPECT_EQ(shaderOf(o.rock->materials()[0]), "Transparent/Diffuse") << "faded outside the scenery too";
+    EXPECT_EQ(shaderOf(o.enemy->drawnMaterial(0)), "Diffuse") << "enemies are not faded";
+    EXPECT_EQ(o.fader->curTranObstals.size(), 2u) << "the invisible wall is passed over";
+    EXPECT_EQ(shaderOf(o.wall->sharedMaterials()[0].get()), "Diffuse") << "the asset is untouched";
+
+    o.w.step();
+    EXPECT_EQ(shaderOf(o.wall->materials()[0]), "Transparent/Diffuse") << "still in the way";
+
+    o.player->transform().setPosition({50, 0, 0});
+    o.w.step();
+    wall = o.wall->materials();
+    EXPECT_EQ(shaderOf(wall[0]), "Diffuse");
+    EXPECT_EQ(wall[0]->color().a, 1.0f) << "alpha 1 whatever it was before";
+    EXPECT_EQ(wall[1], nullptr);
+    EXPECT_EQ(shaderOf(wall[2]), "Bumped Diffuse");
+    EXPECT_EQ(shaderOf(o.rock->materials()[0]), "Specular") << "recorded at its first fade";
+    EXPECT_TRUE(o.fader->curTranObstals.empty());
+}
+
+TEST(TransparentObstaclesFade, AGoneObstacleIsSkippedOnRestore) {
+    ObstacleWorld o;
+    o.w.step();
+    o.w.world().destroy(&o.rock->gameObject());
+    o.player->transform().setPosition({50, 0, 0});
+    o.w.step(2);
+    EXPECT_EQ(shaderOf(o.wall->materials()[0]), "Diffuse");
+}
+
+TEST(TransparentObstaclesFade, NothingFadesWhileThereIsNoPlayer) {
+    ObstacleWorld o(false);
+    o.w.step(2);
+    EXPECT_EQ(shaderOf(o.wall->drawnMaterial(0)), "Diffuse");
+    EXPECT_TRUE(o.fader->curTranObstals.empty());
+    o.addPlayer();
+    o.w.step();
+    EXPECT_EQ(shaderOf(o.wall->materials()[0]), "Transparent/Diffuse") << "a player that arrives is followed";
+}
+
+TEST(TransparentObstaclesFade, TheBulletTimeMessagesHaveReceivers) {
+    ObstacleWorld o;
+    o.fader->gameObject().sendMessage("StartBulletTime");
+    o.fader->gameObject().sendMessage("EndBulletTime");
+}
+
+TEST(SwitchCamerasList, OnlyTheChosenCameraStaysActive) {
+    TestWorld w;
+    auto& switcher = w.make("Cameras").addComponent<SwitchCameras>();
+    for (const char* name : {"A", "B", "C"}) switcher.cameras.emplace_back(&w.make(name));
+    switcher.SwitchToCamera(5);
+    switcher.SwitchToCamera(-1);
+    for (const auto& c : switcher.cameras) EXPECT_TRUE(c->activeSelf()) << "an index outside the list changes nothing";
+    switcher.SwitchToCamera(1);
+    EXPECT_FALSE(switcher.cameras[0]->activeSelf());
+    EXPECT_TRUE(switcher.cameras[1]->activeSelf());
+    EXPECT_FALSE(switcher.cameras[2]->activeSelf());
+    w.world().destroy(switcher.cameras[2].get());
+    w.step();
+    switcher.SwitchToCamera(0);
+    EXPECT_TRUE(switcher.cameras[0]->activeSelf());
+    EXPECT_FALSE(switcher.cameras[1]->activeSelf());
+}
