@@ -3,7 +3,6 @@
 // takes part while it is enabled and its object is active in the hierarchy; it follows its
 // transform (every cast and every fixed step reads the current pose).
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,8 +69,6 @@ public:
 
     void OnEnable() final;
     void OnDisable() final;
-    // A loaded scene's shapes are in the physics world before any game creation step casts.
-    int loadPriority() const override { return std::numeric_limits<int>::min(); }
 
 private:
     friend class detail::PhysicsWorld;
