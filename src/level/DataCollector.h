@@ -2,6 +2,7 @@
 // Statistics of one level attempt (from one Init to the next) and the scores and money bonus
 // built from them for the result screens.
 #include <array>
+#include <cstddef>
 
 namespace game {
 
@@ -50,6 +51,9 @@ public:
     float bankedBonus = 0.0f;
 
 private:
+    // The factor tables' row for the hub's level index, clamped to the table.
+    std::size_t factorRow() const;
+
     static DataCollector* m_intance;
 };
 

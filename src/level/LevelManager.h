@@ -14,6 +14,7 @@
 namespace game {
 
 class Enemy;
+class Player;
 
 class LevelManager : public platform::Behaviour {
     PLATFORM_COMPONENT(LevelManager, platform::Behaviour)
@@ -48,6 +49,10 @@ public:
     virtual void RemoveTimeBomb();
     virtual void Retry();
     virtual void StopBGMusic();
+
+private:
+    // Places the chosen character's template at the spawn point; none (logged) on bad scene data.
+    Player* SpawnPlayer();
 };
 
 }  // namespace game

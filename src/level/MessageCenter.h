@@ -156,6 +156,10 @@ public:
     platform::Ref<BulletTimeManager> bulletTimeManager;
     platform::Ref<InGameUIMain> inGameUIMain;
 
+protected:
+    // Logs once per text that `step` skipped a call because `what` is missing or destroyed.
+    static void skipped(const char* step, const char* what);
+
 private:
     static MessageCenter* m_intance;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Components: behaviour attached to one object. Callbacks are virtual; the frame loop calls them
 // inside its guard, in the order the engine documents.
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -58,7 +59,8 @@ public:
     virtual void fields(Fields&) {}
 
     // Lower runs earlier among the creation and enable steps of a scene load; nothing else.
-    virtual int loadPriority() const { return 0; }
+    // Engine components (colliders, cameras...) come first, so game creation steps find them.
+    virtual int loadPriority() const { return std::numeric_limits<int>::min(); }
     // Quit steps with a higher order run after the others.
     virtual int quitOrder() const { return 0; }
 
@@ -123,6 +125,8 @@ private:
 // The base of game scripts.
 class Behaviour : public Component {
     PLATFORM_COMPONENT(Behaviour, Component)
+public:
+    int loadPriority() const override { return 0; }
 };
 
 }  // namespace platform
