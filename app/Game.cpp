@@ -6,6 +6,7 @@
 
 #include "Demo.h"
 #include "GameRegistry.h"
+#include "LevelTarget.h"
 #include "Script.h"
 #include "platform/Content.h"
 #include "platform/Engine.h"
@@ -27,9 +28,8 @@ void registerAllTypes() {
     platform::registerPlatformTypes();
     game::registerGameTypes();
     registerDemoTypes();
+    registerLevelSceneTypes();
 }
-
-namespace {
 
 // The headless host's wiring between services: the toolkit and the immediate-mode GUI read the
 // pointer from the input service (touches on a touch device, else the mouse), and the toolkit's
@@ -55,6 +55,7 @@ void connectHostServices() {
     platform::ui::UiScreen::setSource([] { return glm::ivec2(platform::Screen::width(), platform::Screen::height()); });
 }
 
+namespace {
 
 std::string sceneList(const platform::Content& content) {
     std::string out;

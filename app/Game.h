@@ -12,6 +12,10 @@ inline constexpr int kFrameRate = 60;
 // Registers every component type the content may name: the platform's, the game's, the demo's.
 void registerAllTypes();
 
+// Connects the host's pointer and screen to the UI toolkit and the immediate-mode GUI (touches on a
+// touch device, else the mouse), as the game runs them.
+void connectHostServices();
+
 // Runs the game with parsed options (Command::Run). Answers the exit status.
 int runGame(const Options& options, std::ostream& err);
 
