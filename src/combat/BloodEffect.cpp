@@ -12,7 +12,9 @@ void BloodEffect::fields(platform::Fields& f) {
     f("bloodstain", bloodstain);
 }
 
-void BloodEffect::Spawn(const platform::Vector3& pos) { spawn(hitEffect, "hitEffect", pos, platform::identityRotation()); }
+void BloodEffect::Spawn(const platform::Vector3& pos) {
+    spawn(hitEffect, "hitEffect", pos, platform::identityRotation());
+}
 
 void BloodEffect::Dead(const platform::Vector3& pos) {
     spawn(deadEffect, "deadEffect", pos, platform::identityRotation());

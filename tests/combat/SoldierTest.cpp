@@ -403,3 +403,53 @@ TEST(Soldier, PatrolWaitsAtEachPointInPlainFrameTime) {
     EXPECT_NEAR(platform::distance(s.agent().destination(), Vector3(6, 0, 0)), 0.0f, 0.1f);
     EXPECT_FALSE(s.agent().isStopped());
 }
+
+TEST(Soldier, TemplateCopyReadsItsSceneDataAndKeepsEditorValuesThroughABirthInBulletTime) {
+    SoldierScene s;
+    s.w.addTemplates({{"Gunner", nlohmann::json::parse(R"({
+        "name": "Gunner",
+        "components": [
+            {"type": "NavMeshAgent", "speed": 3, "angularSpeed": 200},
+            {"type": "Animation", "playAutomatically": false, "clips": [
+                {"name": "Fire", "length": 0.5}, {"name": "Stand", "length": 1}, {"name": "Hurt", "length": 0.5},
+                {"name": "Fall", "length": 1}, {"name": "Run", "length": 1}]},
+            {"type": "SoundController", "attackSource": {"ref": "Voice"}},
+            {"type": "BloodEffect", "hitEffect": {"template": "Plain"}},
+            {"type": "DropItem", "items": [{"template": "Plain"}], "itemProbability": [100], "moneyNum": [0, 0]},
+            {"type": "Vision", "range": 15},
+            {"type": "GunSoldier", "HP": 40, "attackForce": 3, "attackDistance": 12, "attackInterval": 0.2,
+             "rotateSpeed": 5, "clearBodyTime": 5, "attackAnimations": ["Fire"], "attackAnimationSpeed": 2,
+             "idleAnimations": ["Stand"], "attackedAnimations": ["Hurt"], "deadAnimations": ["Fall"],
+             "runAnimation": "Run", "bulletNumber": 2, "reloadInterval": 1.5,
+             "bulletSpawnPoint": {"ref": "Muzzle"}, "muzzleFlash": {"ref": "Muzzle/Flash"},
+             "bulletPrefab": {"template": "EnemyBullet"}}],
+        "children": [
+            {"name": "Voice", "components": [{"type": "AudioSource", "playOnAwake": false}]},
+            {"name": "Muzzle", "transform": {"position": [0, 1.5, 0.5]},
+             "children": [{"name": "Flash", "active": false}]},
+            {"name": "Bip01", "children": [{"name": "Bip01 Pelvis", "children": [{"name": "Bip01 Spine",
+                "children": [{"name": "Bip01 Spine1"}]}]}]}]
+    })")}});
+    GameObject* copy = platform::instantiate(s.templ("Gunner"), {1, 0, 1}, platform::identityRotation());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Gunner(Clone)");
+    auto& g = *copy->getComponent<GunSoldier>();
+    g.StartBulletTime();  // the hub's birth call while bullet time runs
+    EXPECT_FLOAT_EQ(g.orginAgentSpeed, 3.0f);
+    EXPECT_FLOAT_EQ(copy->getComponent<NavMeshAgent>()->speed, 0.6f);
+    EXPECT_FLOAT_EQ(copy->getComponent<platform::Animation>()->GetState("Fire")->speed, 0.4f);
+    EXPECT_EQ(g.bulletSpawnPoint.get(), copy->transform().find("Muzzle"));
+    EXPECT_EQ(g.attackAS.get(), copy->getComponent<platform::Animation>()->GetState("Fire"));
+    s.w.step();
+    EXPECT_FLOAT_EQ(g.CurHP(), 40.0f);
+    EXPECT_FLOAT_EQ(g.reloadTimer, 1.5f);
+    EXPECT_NE(g.ptrDropItem.get(), nullptr);
+    EXPECT_NE(g.ptrBloodEffect.get(), nullptr);
+    ASSERT_NE(g.ptrSoundController.get(), nullptr);
+    GameObject& voice = copy->transform().find("Voice")->gameObject();
+    EXPECT_EQ(g.ptrSoundController->attackSource.get(), voice.getComponent<platform::AudioSource>());
+    g.EndBulletTime();
+    EXPECT_FLOAT_EQ(copy->getComponent<NavMeshAgent>()->speed, 3.0f);
+    EXPECT_FLOAT_EQ(copy->getComponent<platform::Animation>()->GetState("Fire")->speed, 2.0f);
+    EXPECT_FLOAT_EQ(g.rotateSpeed, 5.0f);
+}
