@@ -1,6 +1,7 @@
 #pragma once
 // Spawn points release enemies into a level; a `Direct` or `Sence` beside one starts it.
 #include "platform/Component.h"
+#include "platform/math.h"
 
 namespace game {
 
@@ -19,6 +20,10 @@ class SpawnPointFixed : public SpawnPoint {
 
 class SpawnPointPatrol : public SpawnPointFixed {
     PLATFORM_COMPONENT(SpawnPointPatrol, SpawnPointFixed)
+public:
+    // The next route position for the patrolling enemy.
+    virtual platform::Vector3 GetNextPoint();
+    virtual float GetWaitTime();
 };
 
 class SpawnPointOrder : public SpawnPoint {
