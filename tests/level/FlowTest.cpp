@@ -418,8 +418,8 @@ TEST_F(FlowTest, RelaysWithoutALiveTargetAreSkipped) {
 
     // The HUD and radar of a scene that is gone read as absent.
     build();
-    GameObject& flag = w.make("Flag");
     w.loadScene("Map(3)");
+    GameObject& flag = w.make("Flag");
     trace.clear();
     hub->NoticeAppear(4);
     hub->AddNoticePoint(&flag.transform());
