@@ -1,6 +1,8 @@
 // Registers this subsystem's component types with the scene-data loader.
 #include "GameRegistry.h"
 #include "combat/Buff.h"
+#include "combat/Axeman.h"
+#include "combat/BloodEffect.h"
 #include "combat/Bullet.h"
 #include "combat/BulletMarks.h"
 #include "combat/BulletTimeManager.h"
@@ -8,10 +10,14 @@
 #include "combat/CameraShake.h"
 #include "combat/Character.h"
 #include "combat/CloseSoldier.h"
+#include "combat/DropItem.h"
 #include "combat/Enemy.h"
 #include "combat/Explosive.h"
+#include "combat/GrenadeParabolaEnemy.h"
 #include "combat/GrenadeParabolaPlayer.h"
+#include "combat/GrenadeSoldier.h"
 #include "combat/Gun.h"
+#include "combat/GunSoldier.h"
 #include "combat/Joystick.h"
 #include "combat/JoystickEvent.h"
 #include "combat/MeleeWeapon.h"
@@ -21,8 +27,10 @@
 #include "combat/RocketLauncher.h"
 #include "combat/ShooterGameCamera.h"
 #include "combat/Soldier.h"
+#include "combat/SoundController.h"
 #include "combat/SwitchCameras.h"
 #include "combat/TransparentObstacles.h"
+#include "combat/Vision.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponManager.h"
 #include "platform/Content.h"
@@ -36,6 +44,14 @@ void registerCombatTypes() {
     ComponentRegistry::add<Enemy>();
     ComponentRegistry::add<Soldier>();
     ComponentRegistry::add<CloseSoldier>();
+    ComponentRegistry::add<GunSoldier>();
+    ComponentRegistry::add<GrenadeSoldier>();
+    ComponentRegistry::add<Axeman>();
+    ComponentRegistry::add<Vision>();
+    ComponentRegistry::add<DropItem>();
+    ComponentRegistry::add<BloodEffect>();
+    ComponentRegistry::add<SoundController>();
+    ComponentRegistry::add<GrenadeParabolaEnemy>();
     ComponentRegistry::add<Weapon>();
     ComponentRegistry::add<Gun>();
     ComponentRegistry::add<HeavyGun>();

@@ -116,13 +116,14 @@ platform::Animation* Player::GetAnimation() {
     return a;
 }
 
-std::string Player::ClipOf(const std::vector<std::string>& set) {
-    if (animationType >= 0 && animationType < static_cast<int>(set.size()))
-        return set[static_cast<std::size_t>(animationType)];
-    platform::Log::once("Player.shortSet:" + std::to_string(instanceId()) + ":" + std::to_string(animationType),
-                        LogLevel::Warning,
-                        gameObject().name() + ": an animation set has no clip for weapon type " +
-                            std::to_string(animationType));
+std::string Player::ClipOf(const std::vector<std::string>& set, const char* setName) {
+    const int i = animationType;
+    if (i >= 0 && i < static_cast<int>(set.size()) && !set[static_cast<std::size_t>(i)].empty())
+        return set[static_cast<std::size_t>(i)];
+    platform::Log::once(std::string("Player.clip:") + gameObject().name() + ":" + setName + ":" + std::to_string(i),
+                        LogLevel::Error,
+                        "Player \"" + gameObject().name() + "\": field \"" + setName +
+                            "\" has no clip for weapon type " + std::to_string(i));
     return "";
 }
 
@@ -259,7 +260,7 @@ void Player::EquipWeapon() {
 void Player::SwitchWeapon() {
     if (WeaponNumOfSlot(curEquipWeaponIndex) == -1 || WeaponNumOfSlot(lastEquipWeaponIndex) == -1) return;
     if (platform::Animation* a = GetAnimation()) {
-        const std::string reload = ClipOf(changeBulletAnimations);
+        const std::string reload = ClipOf(changeBulletAnimations, "changeBulletAnimations");
         if (!reload.empty() && a->GetState(reload)) a->Stop(reload);
     }
     // An abandoned reload refills nothing.
@@ -284,7 +285,7 @@ void Player::ChangeBullet() {
         weapon->EndReloadBullet();
         return;
     }
-    const std::string clip = ClipOf(changeBulletAnimations);
+    const std::string clip = ClipOf(changeBulletAnimations, "changeBulletAnimations");
     platform::Animation* a = clip.empty() ? nullptr : GetAnimation();
     if (platform::AnimationState* state = a ? a->GetState(clip) : nullptr) {
         state->speed = state->length / weapon->changeBulletTime;
@@ -382,7 +383,7 @@ void Player::Attacked(float damage, const std::string& /*name*/) {
         Dead();
         return;
     }
-    CrossFadeClip(ClipOf(attackedAnimations), 0.3f);
+    CrossFadeClip(ClipOf(attackedAnimations, "attackedAnimations"), 0.3f);
     play(attackedSource);
     hub.InterruptRemoveTimeBomb();
 }
@@ -395,7 +396,7 @@ void Player::Dead() {
     }
     // The footsteps must not run on through the loss orbit.
     StopRunningLoops();
-    CrossFadeClip(ClipOf(deadAnimations), 0.0f);
+    CrossFadeClip(ClipOf(deadAnimations, "deadAnimations"), 0.0f);
     MessageCenter::Instance().PlayerDeath();
     play(deadSource);
 }
@@ -405,7 +406,7 @@ void Player::Revive() {
     curHP = HP;
     speed = orginSpeed;
     ReportHealth();
-    CrossFadeClip(ClipOf(idle1Animations), 0.0f);
+    CrossFadeClip(ClipOf(idle1Animations, "idle1Animations"), 0.0f);
     for (const auto& w : weapons)
         if (Weapon* weapon = w.get()) weapon->ResetBullet();
     EquipWeapon();
@@ -448,7 +449,7 @@ void Player::EndBulletTime() {
 // --- grenades ----------------------------------------------------------------------------
 
 void Player::StartThrowGrenade() {
-    if (IsClipPlaying(ClipOf(changeBulletAnimations))) return;
+    if (IsClipPlaying(ClipOf(changeBulletAnimations, "changeBulletAnimations"))) return;
     const platform::Vector2 axis = GameInput::Instance().GetAxis();
     const float x = axis.x;
     const float y = axis.y;

@@ -142,7 +142,7 @@ public:
     // The animation component on the player, or none (logged once).
     platform::Animation* GetAnimation();
     // The clip of a set for the equipped weapon type, or "" when the set is shorter (logged once).
-    std::string ClipOf(const std::vector<std::string>& set);
+    std::string ClipOf(const std::vector<std::string>& set, const char* setName);
     // A missing clip counts as not playing.
     bool IsClipPlaying(const std::string& clip);
     // A missing clip is skipped (logged once by the animation component).

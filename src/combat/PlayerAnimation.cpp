@@ -19,23 +19,11 @@ namespace {
 
 struct Clips {
     Player& p;
-    Animation* anim;
 
     // The set's clip for the equipped weapon type; "" when the set has none (logged once).
-    std::string of(const std::vector<std::string>& set, const char* setName) const {
-        const int i = p.animationType;
-        if (i >= 0 && i < static_cast<int>(set.size()) && !set[static_cast<std::size_t>(i)].empty())
-            return set[static_cast<std::size_t>(i)];
-        Log::once(std::string("Player.clip:") + p.gameObject().name() + ":" + setName + ":" + std::to_string(i),
-                  LogLevel::Error,
-                  "Player \"" + p.gameObject().name() + "\": field \"" + setName + "\" has no clip for weapon type " +
-                      std::to_string(i));
-        return {};
-    }
-    bool playing(const std::string& clip) const { return anim && !clip.empty() && anim->IsPlaying(clip); }
-    void fade(const std::string& clip, float seconds) const {
-        if (anim && !clip.empty()) anim->CrossFade(clip, seconds);
-    }
+    std::string of(const std::vector<std::string>& set, const char* setName) const { return p.ClipOf(set, setName); }
+    bool playing(const std::string& clip) const { return p.IsClipPlaying(clip); }
+    void fade(const std::string& clip, float seconds) const { p.CrossFadeClip(clip, seconds); }
 };
 
 void setUp(Animation& anim, const std::string& clip, WrapMode wrap, int layer, AnimationBlendMode blend, float speed,
@@ -55,18 +43,11 @@ void setUpSet(Animation& anim, const std::vector<std::string>& set, WrapMode wra
     for (const auto& clip : set) setUp(anim, clip, wrap, layer, blend, speed, mixOnto);
 }
 
-platform::Animation* animationOf(Player& p) {
-    auto* anim = p.gameObject().getComponent<Animation>();
-    if (!anim)
-        Log::once("Player.noAnimation:" + p.gameObject().name(), LogLevel::Error,
-                  "Player \"" + p.gameObject().name() + "\" has no Animation component");
-    return anim;
-}
 
 }  // namespace
 
 void Player::SetupAimations() {
-    Animation* anim = animationOf(*this);
+    Animation* anim = GetAnimation();
     if (!anim) return;
     constexpr auto blend = AnimationBlendMode::Blend;
     anim->wrapMode = WrapMode::Loop;
@@ -94,7 +75,7 @@ void Player::SetupAimations() {
 }
 
 void Player::UpdateAnimation() {
-    const Clips clips{*this, animationOf(*this)};
+    const Clips clips{*this};
     if (clips.playing(throwAnimation) || clips.playing(runThrowAnimation) || clips.playing(runBackThrowAnimation))
         return;
 

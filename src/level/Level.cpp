@@ -1,14 +1,164 @@
 #include "level/Level.h"
 
+#include <algorithm>
+#include <string>
+
+#include "combat/ShooterGameCamera.h"
+#include "level/MessageCenter.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Localization.h"
+
 namespace game {
 
-void Level::EnemyKilled(Enemy* /*emy*/) {}
-void Level::LevelFailed() {}
-void Level::MissionStart() {}
+using platform::Log;
+using platform::LogLevel;
+
+namespace {
+
+void logOnce(const Level& level, const std::string& what, LogLevel severity, const std::string& text) {
+    Log::once("Level:" + std::to_string(level.instanceId()) + ":" + what, severity,
+              "Level \"" + level.gameObject().name() + "\": " + text);
+}
+
+}  // namespace
+
+void Level::fields(platform::Fields& f) {
+    Base::fields(f);
+    f("lag", lag);
+    f("steps", steps);
+    f("winSource", winSource);
+    f("loseSource", loseSource);
+    f("localization", localization);
+}
+
+void Level::Start() {
+    camera.reset();
+    if (platform::Camera* main = platform::Camera::main()) camera = main->gameObject().getComponent<ShooterGameCamera>();
+    stepIndex = 0;
+    levelComplete = false;
+    listMissions.clear();
+    UpdateMissionList();
+}
+
+std::string Level::Localized(const std::string& key) {
+    if (!localization) {
+        logOnce(*this, "localization", LogLevel::Error, "no localization set; every hint is empty");
+        return "";
+    }
+    return platform::ui::Localization::Get(key);
+}
+
+void Level::UpdateMissionList() {
+    listMissions.clear();
+    if (stepIndex < 0 || stepIndex >= static_cast<int>(steps.size())) {
+        logOnce(*this, "steps", LogLevel::Error, "the level has no steps; no hint is shown");
+        return;
+    }
+    const Step& step = steps[static_cast<std::size_t>(stepIndex)];
+    const bool firstHint = MessageCenter::Instance().OrginStart();
+    for (std::size_t i = 0; i < step.missions.size(); ++i) {
+        Mission* m = step.missions[i].get();
+        if (!m) {
+            logOnce(*this, "mission" + std::to_string(stepIndex) + "." + std::to_string(i), LogLevel::Error,
+                    "step " + std::to_string(stepIndex) + " lists an empty goal at " + std::to_string(i) +
+                        "; it is left out");
+            continue;
+        }
+        // Under the level's first hint the goals wait for MissionStart.
+        if (!firstHint) m->Init();
+        listMissions.emplace_back(m);
+    }
+    MessageCenter::Instance().ShowHint(Localized(step.hint));
+}
+
+void Level::Update() {
+    if (levelComplete || ended) return;
+    for (const auto& m : listMissions)
+        if (m && !m->IsCompleted()) return;
+    ++stepIndex;
+    if (stepIndex < static_cast<int>(steps.size())) {
+        MessageCenter::Instance().ResetMissionState();
+        UpdateMissionList();
+    } else {
+        LevelComplete();
+        levelComplete = true;
+    }
+}
+
+void Level::LevelComplete() {
+    if (ended) return;
+    ended = true;
+    if (SoundSource* s = winSource.get()) s->Play();
+    MessageCenter::Instance().MissionComplete();
+    endSequence = startSequence(WinSequence());
+}
+
+platform::Sequence Level::WinSequence() {
+    co_await platform::wait_seconds(lag);
+    if (ShooterGameCamera* cam = camera.get())
+        cam->StartWinModeCamera();
+    else
+        logOnce(*this, "camera", LogLevel::Warning, "no main camera; the end orbit is skipped");
+    co_await platform::wait_seconds(3.0f);
+    MessageCenter::Instance().GameComplete();
+}
+
+void Level::LevelFailed() {
+    // One end per attempt: a second failure, or one after the win, is ignored until the retry.
+    if (ended) return;
+    ended = true;
+    if (SoundSource* s = loseSource.get()) s->Play();
+    MessageCenter::Instance().MissionFailed();
+    endSequence = startSequence(LossSequence());
+}
+
+platform::Sequence Level::LossSequence() {
+    co_await platform::wait_seconds(lag);
+    if (ShooterGameCamera* cam = camera.get())
+        cam->StartLossModeCamera();
+    else
+        logOnce(*this, "camera", LogLevel::Warning, "no main camera; the end orbit is skipped");
+    co_await platform::wait_seconds(3.0f);
+    MessageCenter::Instance().GameFailed();
+}
+
+void Level::MissionStart() {
+    const auto snapshot = listMissions;
+    for (const auto& m : snapshot)
+        if (Mission* mission = m.get()) mission->Init();
+}
+
+void Level::EnemyKilled(Enemy* emy) {
+    // Every kill-in-time goal of the level counts, listed in the current step or not.
+    for (KillEnemyInTime* goal : gameObject().getComponents<KillEnemyInTime>()) goal->Killed(emy);
+}
+
+// The wave and bomb goals come with the waves and the time bombs; until then no such goal exists.
 void Level::NextWave() {}
 void Level::WaveEnd() {}
 void Level::RemoveTimeBomb() {}
-void Level::MyReset() {}
-std::string Level::GetHint() { return ""; }
+
+void Level::MyReset() {
+    stopSequence(endSequence);
+    endSequence = {};
+    ended = false;
+    stepIndex = 0;
+    levelComplete = false;
+    for (Mission* m : gameObject().getComponents<Mission>()) m->MyReset();
+    MessageCenter::Instance().ResetMissionState();
+    UpdateMissionList();
+    if (SoundSource* s = loseSource.get()) s->Stop();
+}
+
+std::string Level::GetHint() {
+    if (steps.empty()) return "";
+    // After the last step (the lag before the win orbit) the last step's hint stands.
+    const int i = std::clamp(stepIndex, 0, static_cast<int>(steps.size()) - 1);
+    return Localized(steps[static_cast<std::size_t>(i)].hint);
+}
+
+void Level::TimeUp() { gameObject().sendMessage("MissionTimeUp"); }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "level/HowToPlayInSceneScript.h"
 #include "level/InGameUIMain.h"
 #include "level/Level.h"
+#include "level/Mission.h"
+#include "level/TriggerAfterDead.h"
 #include "level/LevelManager.h"
 #include "level/PlayerSpawnPoint.h"
 #include "level/Radar.h"
@@ -34,6 +36,13 @@ void registerLevelTypes() {
     ComponentRegistry::add<Direct>();
     ComponentRegistry::add<Sence>();
     ComponentRegistry::add<Level>();
+    ComponentRegistry::add<Rules>();
+    ComponentRegistry::add<KillAllEnemy>();
+    ComponentRegistry::add<KillEnemyInTime>();
+    ComponentRegistry::add<SurviveInTime>();
+    ComponentRegistry::add<EnterDestination>();
+    ComponentRegistry::add<Destination>();
+    ComponentRegistry::add<TriggerAfterDead>();
     ComponentRegistry::add<TimeBomb>();
     ComponentRegistry::add<WinUI>();
     ComponentRegistry::add<HowToPlayInSceneScript>();

@@ -1,8 +1,32 @@
 #include "level/Sence.h"
 
+#include <string>
+
+#include "level/SpawnPoint.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/physics/Collider.h"
+
 namespace game {
 
-void Sence::Init() {}
-void Sence::Stop() {}
+void Sence::fields(platform::Fields& f) {
+    Base::fields(f);
+    f("entered", entered);
+}
+
+void Sence::OnTriggerEnter(platform::Collider& other) {
+    if (!other.compareTag("Player") || entered) return;
+    SpawnPoint* sp = getComponent<SpawnPoint>();
+    if (!sp) {
+        platform::Log::once("Sence:" + std::to_string(instanceId()), platform::LogLevel::Error,
+                            "Sence \"" + gameObject().name() + "\": no SpawnPoint on its object; nothing starts");
+        return;
+    }
+    sp->Init();
+    entered = true;
+}
+
+void Sence::Init() { entered = false; }
+void Sence::Stop() { entered = true; }
 
 }  // namespace game

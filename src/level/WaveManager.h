@@ -9,6 +9,8 @@ class WaveManager : public platform::Behaviour {
 public:
     virtual int GetCurWaveNum();
     virtual void WaveEnd();
+    // Ends the waves (state End).
+    virtual void Retry();
 };
 
 }  // namespace game

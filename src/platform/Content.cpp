@@ -180,7 +180,9 @@ private:
             if (!t) error = "unknown template \"" + name + "\"";
             return t;
         }
-        if (v.is_object() && v.size() == 1 && v.contains("ref") && v["ref"].is_string()) {
+        const bool namesComponent = v.is_object() && v.size() == 2 && v.contains("component") &&
+                                    v["component"].is_string();
+        if (v.is_object() && (v.size() == 1 || namesComponent) && v.contains("ref") && v["ref"].is_string()) {
             const auto path = v["ref"].get<std::string>();
             GameObject* found = nullptr;
             if (isTemplate_) {
@@ -197,7 +199,7 @@ private:
             if (!found) error = "no object at \"" + path + "\"";
             return found;
         }
-        error = "a reference must be {\"ref\": path}, {\"template\": name} or null";
+        error = "a reference must be {\"ref\": path}, {\"ref\": path, \"component\": class}, {\"template\": name} or null";
         return nullptr;
     }
 

@@ -152,6 +152,13 @@ private:
             v.reset();
             return;
         }
+        if (j.contains("component")) {
+            // {"ref": path, "component": "Class"} names one of several components of a kind.
+            const std::string cls = j["component"].get<std::string>();
+            v = namedRefTo<T>(o, cls);
+            if (!v) fail("the object has no component \"" + cls + "\" of the expected kind");
+            return;
+        }
         v = refTo<T>(o);
         if (!v) fail(std::string("the object has no component of the expected kind"));
     }
@@ -201,7 +208,10 @@ private:
     }
     template <typename T>
     void dump(nlohmann::json& j, const Ref<T>& v) {
-        j = writer_ ? writer_(objectOf(v.get())) : nlohmann::json();
+        GameObject* o = objectOf(v.get());
+        j = writer_ ? writer_(o) : nlohmann::json();
+        if constexpr (!std::is_same_v<T, GameObject> && !std::is_same_v<T, Transform>)
+            if (o && j.is_object() && j.contains("ref") && refTo<T>(o).get() != v.get()) j["component"] = v->className();
     }
     template <typename T>
     void dump(nlohmann::json& j, const std::vector<T>& v) {
@@ -246,6 +256,8 @@ private:
     template <typename T>
     static Ref<T> refTo(GameObject* o);
     template <typename T>
+    static Ref<T> namedRefTo(GameObject* o, const std::string& className);
+    template <typename T>
     static Ref<T> counterpart(T* original, GameObject* mappedObject);
     static GameObject* objectOf(const Object* o);
     static int componentIndex(const Component* c);
@@ -276,6 +288,20 @@ Ref<T> Fields::refTo(GameObject* o) {
         return Ref<Transform>(&o->transform());
     } else {
         return Ref<T>(o->getComponent<T>());
+    }
+}
+
+template <typename T>
+Ref<T> Fields::namedRefTo(GameObject* o, const std::string& className) {
+    if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform>) {
+        (void)o;
+        (void)className;
+        return {};
+    } else {
+        for (const auto& c : o->components())
+            if (c->className() == className)
+                if (auto* t = dynamic_cast<T*>(c.get())) return Ref<T>(t);
+        return {};
     }
 }
 

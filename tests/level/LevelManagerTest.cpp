@@ -292,7 +292,7 @@ TEST(LevelManagerGrenades, CountComesFromTheSavedToolkitOutsideTheTutorial) {
 
 // --- the spawn point ---
 
-class SpawnPointTest : public ::testing::Test {
+class PlayerSpawnPointTest : public ::testing::Test {
 protected:
     GameObject& marker(bool active) {
         auto& o = w.make("Spawn", nullptr, active);
@@ -304,14 +304,14 @@ protected:
     platform::MeshRenderer* renderer = nullptr;
 };
 
-TEST_F(SpawnPointTest, GroundBelowGivesThePointOneUnitUpAndHidesTheMarker) {
+TEST_F(PlayerSpawnPointTest, GroundBelowGivesThePointOneUnitUpAndHidesTheMarker) {
     testing_support::addGround(w, 0);
     auto& spawn = marker(true).addComponent<PlayerSpawnPoint>();
     EXPECT_EQ(spawn.Point(), Vector3(2, 1, 3));
     EXPECT_FALSE(renderer->enabled());
 }
 
-TEST_F(SpawnPointTest, GroundOutOfReachGivesTheOrigin) {
+TEST_F(PlayerSpawnPointTest, GroundOutOfReachGivesTheOrigin) {
     struct Case {
         const char* label;
         bool ground;
@@ -335,7 +335,7 @@ TEST_F(SpawnPointTest, GroundOutOfReachGivesTheOrigin) {
     }
 }
 
-TEST_F(SpawnPointTest, ReadBeforeCreationGivesTheSamePointAndCastsOnce) {
+TEST_F(PlayerSpawnPointTest, ReadBeforeCreationGivesTheSamePointAndCastsOnce) {
     auto& ground = testing_support::addGround(w, 0);
     auto& o = marker(false);
     auto& spawn = o.addComponent<PlayerSpawnPoint>();

@@ -119,6 +119,8 @@ TEST_F(HubTest, InitFindsTheSceneAndLeavesTheBattleState) {
     auto& disabled = w.make("Idle").addComponent<game::SpawnPointRandom>();
     disabled.setEnabled(false);
     w.make("Hidden", nullptr, false).addComponent<game::SpawnPointFixed>();
+    // No ground under the awake points: each says so once.
+    for (int i = 0; i < 4; ++i) w.expectLog(platform::LogLevel::Error, "Spawn Point Error!");
 
     auto& e = makeEnemy(w, "Old", {0, 0, 0});
     hub().EnemyBirth(&e, false);

@@ -67,11 +67,13 @@ struct W : Behaviour {
     PLATFORM_COMPONENT(W, Behaviour)
 public:
     Ref<GameObject> radar;
+    Ref<Behaviour> pick;
     static inline Lines seen;
     static std::vector<Method> byName() { return {method("Loop", &W::Loop)}; }
     void fields(Fields& f) override {
         Base::fields(f);
         f("radar", radar);
+        f("pick", pick);
     }
     Sequence Loop() {
         while (true) {
@@ -219,4 +221,28 @@ TEST(SceneData, ReferencesLayersTagsAndDump) {
     EXPECT_EQ(GameObject::find("W")->getComponent<W>()->radar.get(), radar);
     const json dumped = w.content().dump(*GameObject::find("W"));
     EXPECT_EQ(dumped["components"][0]["radar"], json({{"ref", "Radar"}}));
+}
+
+TEST(SceneData, AReferenceCanNameWhichComponentOfAKind) {
+    SceneWorld w;
+    ComponentRegistry::add<W>();
+    ComponentRegistry::add<Trace>();
+    w.addScene("Pick", json::parse(R"({"objects":[
+        {"name":"T","components":[{"type":"SceneReader"},{"type":"Trace","label":"second"}]},
+        {"name":"First","components":[{"type":"W","pick":{"ref":"T"}}]},
+        {"name":"Named","components":[{"type":"W","pick":{"ref":"T","component":"Trace"}}]}]})"));
+    ASSERT_TRUE(w.loadScene("Pick"));
+    GameObject* t = GameObject::find("T");
+    EXPECT_EQ(GameObject::find("First")->getComponent<W>()->pick.get(), t->getComponent<SceneReader>());
+    EXPECT_EQ(GameObject::find("Named")->getComponent<W>()->pick.get(), t->getComponent<Trace>());
+    EXPECT_EQ(w.content().dump(*GameObject::find("Named"))["components"][0]["pick"],
+              json({{"ref", "T"}, {"component", "Trace"}}));
+    EXPECT_EQ(w.content().dump(*GameObject::find("First"))["components"][0]["pick"], json({{"ref", "T"}}));
+
+    w.addScene("BadPick", json::parse(R"({"objects":[
+        {"name":"T","components":[{"type":"SceneReader"}]},
+        {"name":"N","components":[{"type":"W","pick":{"ref":"T","component":"Trace"}}]}]})"));
+    EXPECT_FALSE(w.loadScene("BadPick"));
+    w.expectLog(LogLevel::Error,
+                "scene BadPick: object \"N\", field \"W.pick\": the object has no component \"Trace\" of the expected kind");
 }

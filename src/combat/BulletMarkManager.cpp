@@ -1,0 +1,7 @@
+#include "combat/BulletMarkManager.h"
+
+namespace game {
+
+void BulletMarkManager::ClearMarks() {}
+
+}  // namespace game
