@@ -6,10 +6,13 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 
 namespace game {
+
+void PauseUI::Init() { platform::Time::setTimeScale(0.0f); }
 
 void Prompt::fields(platform::Fields& f) {
     Behaviour::fields(f);

@@ -16,7 +16,8 @@ namespace game {
 class PauseUI : public platform::Behaviour {
     PLATFORM_COMPONENT(PauseUI, platform::Behaviour)
 public:
-    virtual void Init() {}
+    // Opens the pause screen: the game stops until the hub resumes it.
+    virtual void Init();
 };
 
 class WaveUI : public platform::Behaviour {

@@ -143,6 +143,24 @@ TEST_F(HudTest, WorksWithoutButtonsAndSkipsAMissingTimer) {
     EXPECT_TRUE(named);
 }
 
+TEST_F(HudTest, PauseStopsTimeWhenThePauseScreenOpensNotOnTheSwitch) {
+    Hud hud(w);
+    hud.wake();
+    w.step();
+    // As the hub pauses: the switch, then the pause screen's opening.
+    hud.ui->SwitchUIStatus(InGameUIMain::UI_PAUSE);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    hud.ui->InitPauseUI();
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(input().Enable());
+    // Other switches leave the time scale to the hub.
+    hud.ui->SwitchUIStatus(InGameUIMain::UI_WARNING);
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f);
+    hud.ui->SwitchUIStatus(InGameUIMain::UI_INGAME);
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(input().Enable());
+}
+
 TEST_F(HudTest, ForwardsToScreensTimerAndPopup) {
     Hud hud(w);
     hud.wake();

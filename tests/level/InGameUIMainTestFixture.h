@@ -72,7 +72,10 @@ public:
 class RecPauseUI : public game::PauseUI {
     PLATFORM_COMPONENT(RecPauseUI, game::PauseUI)
 public:
-    void Init() override { trace.push_back("PauseUI.Init"); }
+    void Init() override {
+        PauseUI::Init();
+        trace.push_back("PauseUI.Init");
+    }
 };
 class RecWaveUI : public game::WaveUI {
     PLATFORM_COMPONENT(RecWaveUI, game::WaveUI)
