@@ -1,10 +1,27 @@
 #pragma once
-// The HUD root on the object "InGameUI": the screen state and the HUD calls the hub relays.
+// The HUD root on the object "InGameUI": the screen state machine, the mission hint, and the HUD
+// calls the hub relays to the widgets and screens below it.
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
+#include "platform/Object.h"
+
+namespace platform {
+class Camera;
+}
 
 namespace game {
+
+class AchievementUI;
+class InGameUI;
+class LossUI;
+class PauseUI;
+class Prompt;
+class SoundSource;
+class Timer;
+class WaveUI;
+class WinUI;
 
 class InGameUIMain : public platform::Behaviour {
     PLATFORM_COMPONENT(InGameUIMain, platform::Behaviour)
@@ -20,8 +37,26 @@ public:
         UI_NONE = 7,
     };
 
+    // --- scene data: the six screens and the HUD parts ---
+    platform::Ref<platform::GameObject> InGameUI;
+    platform::Ref<platform::GameObject> LossUI;
+    platform::Ref<platform::GameObject> PauseUI;
+    platform::Ref<platform::GameObject> WaveUI;
+    platform::Ref<platform::GameObject> WinUI;
+    platform::Ref<platform::GameObject> QuitWaringUI;
+    platform::Ref<game::Timer> timer;
+    platform::Ref<game::Prompt> prompt;
+    platform::Ref<game::SoundSource> promptAppearAudio;
+    platform::Ref<game::SoundSource> promptDisappearAudio;
+    platform::Ref<game::AchievementUI> achievementUI;
+
+    // The first camera among the HUD's children; nothing reads it.
+    platform::Ref<platform::Camera> Uicam;
+
     // The HUD of the loaded level.
     static platform::Ref<InGameUIMain> instance;
+
+    void fields(platform::Fields& f) override;
 
     virtual void SwitchUIStatus(UI_STATUS status);
     virtual UI_STATUS GetUIStatus();
@@ -58,11 +93,57 @@ public:
     virtual void StartHeatWave();
     virtual void EndHeatWave();
 
+    // Shows or hides the on-screen control buttons, when the HUD has them.
+    virtual void ShowInGameButtons(bool show);
+    // Hides the six screens and the on-screen buttons.
+    virtual void disableAllUI();
+    // The more-games button: the developer's store page.
+    virtual void LoadVostra();
+
+    // A hint is open.
+    bool HintActive() const { return activeHint; }
+
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
+    static std::vector<platform::Method> byName();
+
 private:
+    // Sends a by-name message to the main camera (not the HUD's own camera).
+    void toMainCamera(const char* message);
+    // The in-game widgets, or none (logged once).
+    game::InGameUI* widgets(const char* step);
+    // Logs once that `step` skipped a call because `what` is missing.
+    void missing(const char* step, const char* what);
+
+    float hintWaitTime = 0.0f;
+    platform::Ref<game::LossUI> ptrLossUI;
+    platform::Ref<game::PauseUI> ptrPauseUI;
+    platform::Ref<game::WaveUI> ptrWaveUI;
+    platform::Ref<game::WinUI> ptrWinUI;
+    float hintTimer = 0.0f;
+    double showHintTime = 0.0;
+    bool activeTimer = false;
     UI_STATUS uiStatus = UI_INGAME;
+    bool activeHint = false;
+    platform::Ref<game::InGameUI> inGameScript;
+    // The on-screen control buttons at "Camera/Anchor/Buttons"; may be missing.
+    platform::Ref<platform::GameObject> GameButtons;
+};
+
+// A button that moves a panel out of sight and hands control back to the player.
+class MoveTo : public platform::Behaviour {
+    PLATFORM_COMPONENT(MoveTo, platform::Behaviour)
+public:
+    platform::Ref<platform::GameObject> basobj;
+
+    void fields(platform::Fields& f) override;
+    void Awake() override;
+    void OnClick();
+
+    static std::vector<platform::Method> byName() { return {platform::method("OnClick", &MoveTo::OnClick)}; }
 };
 
 }  // namespace game

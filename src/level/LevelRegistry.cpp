@@ -3,11 +3,15 @@
 #include "level/ComboManager.h"
 #include "level/Direct.h"
 #include "level/HowToPlayInSceneScript.h"
+#include "level/InGameUI.h"
 #include "level/InGameUIMain.h"
+#include "level/InLevelScreens.h"
 #include "level/Level.h"
+#include "level/LossUI.h"
 #include "level/Mission.h"
 #include "level/TriggerAfterDead.h"
 #include "level/LevelManager.h"
+#include "level/NoticeManager.h"
 #include "level/PlayerSpawnPoint.h"
 #include "level/Radar.h"
 #include "level/Sence.h"
@@ -15,6 +19,8 @@
 #include "level/TimeBomb.h"
 #include "level/WaveManager.h"
 #include "level/WinUI.h"
+#include "frontend/AchievementUI.h"
+#include "services/AdmobScript.h"
 #include "platform/Content.h"
 
 namespace game {
@@ -45,6 +51,20 @@ void registerLevelTypes() {
     ComponentRegistry::add<TriggerAfterDead>();
     ComponentRegistry::add<TimeBomb>();
     ComponentRegistry::add<WinUI>();
+    ComponentRegistry::add<LossUI>();
+    ComponentRegistry::add<MoveTo>();
+    ComponentRegistry::add<InGameUI>();
+    ComponentRegistry::add<FlashComponent>();
+    ComponentRegistry::add<Timer>();
+    ComponentRegistry::add<MissionState>();
+    ComponentRegistry::add<NoticeManager>();
+    ComponentRegistry::add<PauseUI>();
+    ComponentRegistry::add<WaveUI>();
+    ComponentRegistry::add<QuitWarningUI>();
+    ComponentRegistry::add<Prompt>();
+    ComponentRegistry::add<PromptClick>();
+    ComponentRegistry::add<AchievementUI>();
+    ComponentRegistry::add<AdmobScript>();
     ComponentRegistry::add<HowToPlayInSceneScript>();
 }
 

@@ -355,7 +355,9 @@ TEST_F(FlowTest, HudStateTable) {
         EXPECT_EQ(trace, c.expected);
         EXPECT_EQ(SelectWaveScript::gameFailed, std::string(c.name) == "GameFailed");
         EXPECT_EQ(platform::Time::timeScale(), std::string(c.name) == "Resume" ? 1.0f : 0.0f);
-        EXPECT_EQ(game::GameInput::Instance().Enable(), std::string(c.name) != "PlayerDeath");
+        // The keyboard is on only in the in-game screen; a player's death turns it off too.
+        const bool inGame = std::string(c.name) == "NextWave" || std::string(c.name) == "Resume";
+        EXPECT_EQ(game::GameInput::Instance().Enable(), inGame);
     }
 }
 

@@ -200,8 +200,13 @@ public:
 class InitPosCounter : public platform::Behaviour {
     PLATFORM_COMPONENT(InitPosCounter, platform::Behaviour)
 public:
-    static std::vector<platform::Method> byName() { return {platform::method("InitPos", &InitPosCounter::InitPos)}; }
+    static std::vector<platform::Method> byName() {
+        return {platform::method("InitPos", &InitPosCounter::InitPos),
+                platform::method("ShowAimCircle", &InitPosCounter::AimCircle),
+                platform::method("HideAimCircle", &InitPosCounter::AimCircle)};
+    }
     void InitPos() { trace.push_back("camera.InitPos"); }
+    void AimCircle() {}
 };
 
 }  // namespace flow_testing
