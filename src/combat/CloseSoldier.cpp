@@ -13,14 +13,7 @@ void CloseSoldier::fields(platform::Fields& f) {
     f("attackRange", attackRange);
 }
 
-bool CloseSoldier::UpdateStep() {
-    if (!Soldier::UpdateStep()) return false;
-    if (DistanceToPlayer() >= attackDistance)
-        Chase();
-    else
-        StrikeStep();
-    return true;
-}
+bool CloseSoldier::UpdateStep() { return ChaseOrStrikeStep(); }
 
 void CloseSoldier::Attack() {
     // The hub decides from attackRange and attackAngle whether the player is hit.

@@ -17,14 +17,7 @@ void GrenadeSoldier::fields(platform::Fields& f) {
     f("grenadeInHand", grenadeInHand);
 }
 
-bool GrenadeSoldier::UpdateStep() {
-    if (!Soldier::UpdateStep()) return false;
-    if (DistanceToPlayer() >= attackDistance)
-        Chase();
-    else
-        StrikeStep();
-    return true;
-}
+bool GrenadeSoldier::UpdateStep() { return ChaseOrStrikeStep(); }
 
 void GrenadeSoldier::Dead() {
     Soldier::Dead();

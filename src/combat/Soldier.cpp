@@ -306,4 +306,13 @@ void Soldier::LogOnce(const std::string& what, const std::string& text) {
 
 SoundController* Soldier::Sound() const { return ptrSoundController.get(); }
 
+bool Soldier::ChaseOrStrikeStep() {
+    if (!Soldier::UpdateStep()) return false;
+    if (DistanceToPlayer() >= attackDistance)
+        Chase();
+    else
+        StrikeStep();
+    return true;
+}
+
 }  // namespace game

@@ -69,6 +69,8 @@ protected:
     bool DeadStep();
     // Melee and grenade soldiers in range: turn, then strike when facing the player.
     void StrikeStep();
+    // The base step, then a chase out of reach or a strike within it (melee and grenade kinds).
+    bool ChaseOrStrikeStep();
     // Out of range: chase the player with the run clip, unless an attack clip plays.
     void Chase();
     void TurnTowardsPlayer();
