@@ -1,0 +1,177 @@
+// Plays the second level scene from its input script: a fixed and a triggered spawn point release
+// a gun and a melee soldier, the player shoots both down and the level is won.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../../app/Game.h"
+#include "../../app/Script.h"
+#include "combat/CloseSoldier.h"
+#include "combat/GunSoldier.h"
+#include "combat/Player.h"
+#include "level/InGameUIMain.h"
+#include "level/Mission.h"
+#include "level/SpawnPoint.h"
+#include "level/WinUI.h"
+#include "platform/Content.h"
+#include "platform/GameObject.h"
+#include "platform/PrefArray.h"
+#include "platform/Prefs.h"
+#include "platform/World.h"
+#include "platform/ui/Label.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::GameObject;
+
+const std::string kScript = std::string(SHOOTER_CONTENT_DIR) + "/../scripts/levels/Level2.txt";
+
+struct Frame {
+    int gunSoldiers = 0;
+    int meleeSoldiers = 0;
+    float gunHp = -1.0f;
+    float meleeHp = -1.0f;
+    platform::Vector3 meleePos{0.0f};
+    bool gunPointDone = false;
+    bool meleePointDone = false;
+    bool goalDone = false;
+    bool winShown = false;
+    float playerHp = 0.0f;
+    platform::Vector3 playerPos{0.0f};
+};
+
+class Level2Run : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::registerAllTypes();
+        app::connectHostServices();
+        tw.world().setContent(platform::Content::loadFolder(SHOOTER_CONTENT_DIR));
+        // The data store writes the first-run defaults (purse, high scores) before the level.
+        ASSERT_TRUE(tw.world().loadSceneNow("Database"));
+        tw.step(2, 1.0 / 60.0);
+        ASSERT_TRUE(tw.world().loadSceneNow("Level2"));
+    }
+
+    void play() {
+        app::ScriptPlayer script(app::loadScript(kScript));
+        for (int i = 0; i < 20000 && !tw.world().hasQuit(); ++i) {
+            script.beforeFrame();
+            tw.step(1, 1.0 / 60.0);
+            if (!tw.world().hasQuit()) {
+                frames.push_back(sample());
+                lastLabels = labels();
+            }
+        }
+        ASSERT_TRUE(tw.world().hasQuit()) << "the script ends with quit";
+    }
+
+    static game::SpawnPoint* point(const std::string& name) {
+        GameObject* o = GameObject::find(name);
+        return o ? o->getComponent<game::SpawnPoint>() : nullptr;
+    }
+
+    Frame sample() {
+        Frame f;
+        for (game::GunSoldier* g : platform::findAll<game::GunSoldier>()) {
+            ++f.gunSoldiers;
+            f.gunHp = g->CurHP();
+        }
+        for (game::CloseSoldier* c : platform::findAll<game::CloseSoldier>()) {
+            ++f.meleeSoldiers;
+            f.meleeHp = c->CurHP();
+            f.meleePos = c->transform().position();
+        }
+        if (game::SpawnPoint* p = point("GunPoint")) f.gunPointDone = p->IsCompleted();
+        if (game::SpawnPoint* p = point("MeleePoint")) f.meleePointDone = p->IsCompleted();
+        if (auto* goal = platform::findFirst<game::KillAllEnemy>()) f.goalDone = goal->IsCompleted();
+        if (GameObject* win = GameObject::find("InGameUI/Camera/Anchor/Win")) f.winShown = win->activeInHierarchy();
+        if (game::Player* p = platform::findFirst<game::Player>()) {
+            f.playerHp = p->CurHP();
+            f.playerPos = p->transform().position();
+        }
+        return f;
+    }
+
+    std::string label(const std::string& name) {
+        GameObject* o = GameObject::find("InGameUI/Camera/Anchor/Win/" + name);
+        auto* l = o ? o->getComponent<platform::ui::Label>() : nullptr;
+        return l ? l->text() : "<none>";
+    }
+
+    std::map<std::string, std::string> labels() {
+        std::map<std::string, std::string> out;
+        for (const char* n : {"coinNum", "getCash", "headShotNum", "headshotBonus", "killEmyNum", "emyKilledScore",
+                              "headshotNum2", "headshotScore", "totalScore", "totalMoney"})
+            out[n] = label(n);
+        return out;
+    }
+
+    int firstFrame(const std::function<bool(const Frame&)>& pred, int from = 0) const {
+        for (int i = from; i < static_cast<int>(frames.size()); ++i)
+            if (pred(frames[static_cast<std::size_t>(i)])) return i;
+        return -1;
+    }
+
+    testing_support::TestWorld tw;
+    std::vector<Frame> frames;
+    std::map<std::string, std::string> lastLabels;
+};
+
+TEST_F(Level2Run, BothSpawnPointsAreClearedTheGoalCompletesAndTheWinScreenPaysOnce) {
+    const float purseBefore = platform::Prefs::getFloat("currentMoney");
+    play();
+    ASSERT_FALSE(frames.empty());
+
+    // The fixed point releases its gun soldier when the goals start; the gate on the road
+    // releases the melee soldier only once the player has walked into it.
+    const int gunBorn = firstFrame([](const Frame& f) { return f.gunSoldiers == 1; });
+    const int meleeBorn = firstFrame([](const Frame& f) { return f.meleeSoldiers == 1; });
+    ASSERT_GE(gunBorn, 0);
+    ASSERT_GT(meleeBorn, gunBorn);
+    EXPECT_GT(frames[static_cast<std::size_t>(meleeBorn)].playerPos.z, 3.0f);
+    EXPECT_LT(frames[static_cast<std::size_t>(meleeBorn - 1)].playerPos.z, 4.0f);
+    EXPECT_FALSE(frames[static_cast<std::size_t>(meleeBorn - 1)].meleePointDone);
+    for (const Frame& f : frames) ASSERT_LE(f.gunSoldiers + f.meleeSoldiers, 2) << "each point releases once";
+
+    // Both are shot down and their bodies cleared; the kill-all goal completes only after that.
+    // (A copy reads its health from its first update on.)
+    const int gunUp = firstFrame([](const Frame& f) { return f.gunHp > 0.0f; });
+    const int meleeUp = firstFrame([](const Frame& f) { return f.meleeHp > 0.0f; });
+    ASSERT_GE(gunUp, gunBorn);
+    ASSERT_GE(meleeUp, meleeBorn);
+    const int gunDead = firstFrame([](const Frame& f) { return f.gunSoldiers == 1 && f.gunHp <= 0.0f; }, gunUp);
+    const int meleeDead =
+        firstFrame([](const Frame& f) { return f.meleeSoldiers == 1 && f.meleeHp <= 0.0f; }, meleeUp);
+    ASSERT_GT(gunDead, gunBorn);
+    ASSERT_GT(meleeDead, gunDead);
+    const int goal = firstFrame([](const Frame& f) { return f.goalDone; });
+    ASSERT_GT(goal, meleeDead);
+    EXPECT_EQ(frames[static_cast<std::size_t>(goal)].gunSoldiers + frames[static_cast<std::size_t>(goal)].meleeSoldiers, 0);
+    EXPECT_TRUE(frames[static_cast<std::size_t>(goal)].gunPointDone);
+    EXPECT_TRUE(frames[static_cast<std::size_t>(goal)].meleePointDone);
+    EXPECT_GT(frames.back().playerHp, 0.0f) << "the soldiers fought back but the player lives";
+    EXPECT_LT(frames.back().playerHp, frames.front().playerHp) << "the gun soldier's shots reached the player";
+
+    // The win screen comes after the lag (0.5 s) and the orbit (3 s), then shows the results:
+    // two kills, one of the shots in the head.
+    const int win = firstFrame([](const Frame& f) { return f.winShown; });
+    ASSERT_GT(win, goal);
+    EXPECT_NEAR(win - goal, 210, 3);
+    EXPECT_TRUE(game::WinUI::isWinUI);
+    const std::map<std::string, std::string> expected{
+        {"coinNum", "0"},          {"getCash", "0"},        {"headShotNum", "1"},  {"headshotBonus", "10"},
+        {"killEmyNum", "2"},       {"emyKilledScore", "200"}, {"headshotNum2", "1"}, {"headshotScore", "100"},
+        {"totalScore", "300"},     {"totalMoney", "10"}};
+    EXPECT_EQ(lastLabels, expected);
+
+    // The head-shot bonus is banked once and the score recorded as the level's high score.
+    EXPECT_FLOAT_EQ(platform::Prefs::getFloat("currentMoney"), purseBefore + 10.0f);
+    EXPECT_EQ(platform::PrefArray::getIntArray("highScore").at(0), 300);
+}
+
+}  // namespace
