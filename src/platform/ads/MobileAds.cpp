@@ -53,10 +53,10 @@ void post(const std::shared_ptr<AdUnitState>& s, AdEvent event, AdError error, s
     });
 }
 
-template <typename F>
-void call(const F& handler) {
+template <typename F, typename... Args>
+void call(const F& handler, const Args&... args) {
     const F copy = handler;  // a handler may destroy the ad it belongs to
-    if (copy) copy();
+    if (copy) copy(args...);
 }
 
 }  // namespace
@@ -182,11 +182,7 @@ bool BannerView::isVisible() const { return state_->visible && !state_->destroye
 void AdViewEvents::deliver(AdEvent event, const AdError& error, const Reward&) {
     switch (event) {
         case AdEvent::Loaded: call(onLoaded); break;
-        case AdEvent::FailedToLoad: {
-            const auto h = onFailedToLoad;
-            if (h) h(error);
-            break;
-        }
+        case AdEvent::FailedToLoad: call(onFailedToLoad, error); break;
         case AdEvent::Opening: call(onOpening); break;
         case AdEvent::Closed: call(onClosed); break;
         case AdEvent::LeavingApplication: call(onLeavingApplication); break;
@@ -235,18 +231,10 @@ void RewardedVideoAd::reset() { sharedRewarded().reset(); }
 void RewardedVideoAd::deliver(AdEvent event, const AdError& error, const Reward& reward) {
     switch (event) {
         case AdEvent::Loaded: call(onLoaded); break;
-        case AdEvent::FailedToLoad: {
-            const auto h = onFailedToLoad;
-            if (h) h(error);
-            break;
-        }
+        case AdEvent::FailedToLoad: call(onFailedToLoad, error); break;
         case AdEvent::Opening: call(onOpening); break;
         case AdEvent::Started: call(onStarted); break;
-        case AdEvent::Rewarded: {
-            const auto h = onRewarded;
-            if (h) h(reward);
-            break;
-        }
+        case AdEvent::Rewarded: call(onRewarded, reward); break;
         case AdEvent::Closed: call(onClosed); break;
         case AdEvent::LeavingApplication: call(onLeavingApplication); break;
     }
