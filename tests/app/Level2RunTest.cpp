@@ -172,6 +172,21 @@ TEST_F(Level2Run, BothSpawnPointsAreClearedTheGoalCompletesAndTheWinScreenPaysOn
     // The head-shot bonus is banked once and the score recorded as the level's high score.
     EXPECT_FLOAT_EQ(platform::Prefs::getFloat("currentMoney"), purseBefore + 10.0f);
     EXPECT_EQ(platform::PrefArray::getIntArray("highScore").at(0), 300);
+
+    // The lifetime counters of the run are saved: two kills, one of them a head shot; the melee
+    // soldier falls to the hand gun (the second weapon), which has a kill counter of its own, the
+    // gun soldier to the MP9, which has none. The level is marked won.
+    const std::map<std::string, int> counters{
+        {"enemyKilled", 2},   {"headShot", 1},      {"grenadeUsed", 0},   {"bombRemoved", 0},  {"markVIIKillEnemy", 1},
+        {"gameCompleted", 0}, {"m134KillEnemy", 0}, {"carDestroyed", 0},  {"barrelExploed", 0}, {"rpgKillEnemy", 0},
+        {"killBlewMan", 0},   {"killGrenadeSoldier", 0}, {"complete25Wave", 0}};
+    for (const auto& [key, value] : counters) EXPECT_EQ(platform::Prefs::getInt(key, -1), value) << key;
+    std::vector<int> won(13, 0);
+    won[0] = 1;
+    EXPECT_EQ(platform::PrefArray::getIntArray("missionComplete"), won);
+    std::vector<int> best(13, 0);
+    best[0] = 300;
+    EXPECT_EQ(platform::PrefArray::getIntArray("highScore"), best) << "only the level played has a high score";
 }
 
 }  // namespace
