@@ -96,6 +96,19 @@ TEST_F(GameExe, AScriptedQuitEndsTheRun) {
     EXPECT_NE(r.out.find("Demo quits after 11 frames\n"), std::string::npos) << r.out;
 }
 
+TEST_F(GameExe, TheThirdLevelPlaysItsLossRoadFromItsScript) {
+    const std::string prefs = (dir_ / "p.sqlite").string();
+    const std::string script = std::string(SHOOTER_CONTENT_DIR) + "/../scripts/levels/Level3.txt";
+    const Result r = run({"--scene", "Level3", "--script", script, "--frames", "3000", "--prefs", prefs});
+    EXPECT_EQ(r.status, 0) << r.err;
+    // Started straight in the level, the data store's scene never ran: both loss screens find no
+    // high-score table.
+    EXPECT_EQ(r.err, "[error] highScore array is null\n[error] highScore array is null\n");
+    const std::string dump = run({"prefs", prefs}).out;
+    for (const char* line : {"enemyKilled\tint\t2\n", "headShot\tint\t1\n"})
+        EXPECT_NE(dump.find(line), std::string::npos) << line << "\nin:\n" << dump;
+}
+
 TEST_F(GameExe, BadContentExitsTwoNamingFileObjectAndField) {
     const fs::path content = dir_ / "content";
     writeFile(content / "project.json", R"({"startScene": "Broken", "scenes": ["Broken"]})");
