@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ using Tick = std::chrono::steady_clock;
 constexpr float kFloorHalf = 70.0f;   // the floor is 140 m x 140 m
 constexpr float kRingRadius = 25.0f;  // the player's run around the middle
 constexpr float kRingLead = 0.35f;    // radians: the stick points at the ring this far ahead
-constexpr float kStick = 0.2f;        // stick deflection: about 6 m/s at the player's full speed
+constexpr float kStick = 0.2f;        // stick deflection: 4.4 to 6 m/s at the player's run speed
 constexpr float kCell = 14.0f;        // one obstacle per cell, none on the ring
 constexpr int kBullets = 100;
 constexpr int kWarmupFrames = 180;
@@ -116,7 +117,9 @@ json benchLevel(int maxEnemies) {
     children.push_back({{"name", "Floor"},
                         {"transform", {{"position", vec({0.0f, -0.5f, 0.0f})}}},
                         {"components",
-                         {{{"type", "BoxCollider"}, {"size", vec({2 * kFloorHalf, 1.0f, 2 * kFloorHalf})}, {"navigation", true}},
+                         {{{"type", "BoxCollider"},
+                           {"size", vec({2 * kFloorHalf, 1.0f, 2 * kFloorHalf})},
+                           {"navigation", true}},
                           {{"type", "MeshRenderer"}}}}});
     (*ground)["children"] = children;
 
@@ -161,7 +164,8 @@ struct PhaseClock {
 
     void mark(FramePhase p) {
         const auto now = Tick::now();
-        if (on && counting) ns[static_cast<std::size_t>(current)] += std::chrono::duration<double, std::nano>(now - since).count();
+        if (on && counting)
+            ns[static_cast<std::size_t>(current)] += std::chrono::duration<double, std::nano>(now - since).count();
         current = p;
         since = now;
         on = p != FramePhase::Quit;
@@ -220,7 +224,8 @@ public:
 
     // Cheap enough to ask every frame: is anything to be put back?
     bool needsTopUp() const {
-        return hub_->GetCurEnemyNum() < max_ || player_->CurHP() < 0.5f * player_->HP || inFlight() < static_cast<std::size_t>(bullets_);
+        return hub_->GetCurEnemyNum() < max_ || player_->CurHP() < 0.5f * player_->HP ||
+               inFlight() < static_cast<std::size_t>(bullets_);
     }
 
     // Puts the level back to its measured state: soldiers up to the limit, full health, 100
@@ -253,6 +258,8 @@ public:
         playerBullets_ += static_cast<double>(inFlight());
         const Vector3 p = player_->transform().position();
         ringGap_ += std::abs(std::hypot(p.x, p.z) - kRingRadius);
+        if (lastAt_) travelled_ += glm::distance(p, *lastAt_);
+        lastAt_ = p;
     }
 
     void report(benchmark::State& state, bool split) {
@@ -263,6 +270,9 @@ public:
         state.counters["bullets"] = playerBullets_ / n;
         state.counters["enemy_bullets"] = enemyBullets_ / n;
         state.counters["ring_gap_m"] = ringGap_ / n;
+        // Sampled every kSampleEvery frames: the chord of the ring, a little under the path.
+        if (samples_ > 1)
+            state.counters["player_mps"] = travelled_ / (static_cast<double>(samples_ - 1) * kSampleEvery / 60.0);
         state.counters["replaced"] = static_cast<double>(spawned_ - max_);
         state.counters["heals"] = static_cast<double>(heals_);
         state.counters["warnings"] = static_cast<double>(log_.count(platform::LogLevel::Warning));
@@ -316,7 +326,8 @@ private:
         while (hub_->GetCurEnemyNum() < max_) {
             Vector3 p;
             for (;;) {
-                p = Vector3(rng_.range(-kFloorHalf + 3, kFloorHalf - 3), 0.0f, rng_.range(-kFloorHalf + 3, kFloorHalf - 3));
+                const float edge = kFloorHalf - 3.0f;
+                p = Vector3(rng_.range(-edge, edge), 0.0f, rng_.range(-edge, edge));
                 if (glm::distance(p, at) < 12.0f) continue;
                 const auto onMesh = platform::NavMesh::samplePosition(p, 2.0f);
                 if (!onMesh) continue;
@@ -329,7 +340,8 @@ private:
             if (!enemy) throw std::runtime_error("a soldier template has no Enemy");
             enemy->EnterVision();
             hub_->EnemyBirth(enemy, false);
-            if (const auto face = platform::tryLookRotation(platform::flat(at - p))) copy->transform().setRotation(*face);
+            if (const auto face = platform::tryLookRotation(platform::flat(at - p)))
+                copy->transform().setRotation(*face);
             ++spawned_;
             any = true;
         }
@@ -373,6 +385,8 @@ private:
     double alive_ = 0, moving_ = 0, inReach_ = 0, enemyBullets_ = 0, playerBullets_ = 0, ringGap_ = 0;
     long spawned_ = 0;
     long heals_ = 0;
+    std::optional<Vector3> lastAt_;
+    double travelled_ = 0;
 };
 
 void run(benchmark::State& state, bool split, int bullets = kBullets) {
@@ -407,6 +421,7 @@ BENCHMARK(BM_LevelFrameEnemiesSplit)->Arg(5)->Arg(20)->Arg(50)->Iterations(kTime
 
 // The same soldiers without the bullets: what the soldiers themselves cost.
 void BM_LevelFrameEnemiesNoBullets(benchmark::State& state) { run(state, true, 0); }
-BENCHMARK(BM_LevelFrameEnemiesNoBullets)->Arg(5)->Arg(20)->Arg(50)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameEnemiesNoBullets)
+    ->Arg(5)->Arg(20)->Arg(50)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
