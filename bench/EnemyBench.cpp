@@ -37,6 +37,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 
 namespace {
@@ -423,5 +424,15 @@ BENCHMARK(BM_LevelFrameEnemiesSplit)->Arg(5)->Arg(20)->Arg(50)->Iterations(kTime
 void BM_LevelFrameEnemiesNoBullets(benchmark::State& state) { run(state, true, 0); }
 BENCHMARK(BM_LevelFrameEnemiesNoBullets)
     ->Arg(5)->Arg(20)->Arg(50)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+
+// What every cast does first, once per bullet and frame: bring all the level's colliders to their
+// poses, here with nothing moved since the last time. With the frame's 100 casts, it is the share
+// of the physics sync in the frame above.
+void BM_LevelColliderSync(benchmark::State& state) {
+    EnemyLevel level(static_cast<int>(state.range(0)), kBullets);
+    for (auto _ : state) platform::Physics::syncTransforms();
+    state.counters["colliders"] = static_cast<double>(platform::findAll<platform::Collider>().size());
+}
+BENCHMARK(BM_LevelColliderSync)->Arg(5)->Arg(20)->Arg(50)->Iterations(100 * kTimedFrames)->Unit(benchmark::kNanosecond);
 
 }  // namespace
