@@ -34,13 +34,20 @@ void Transform::fields(Fields& f) {
         }
     }
     f("scale", localScale_);
+    if (f.mode() == Fields::Mode::Load || f.mode() == Fields::Mode::CloneWrite) touch();
 }
 
-void Transform::setLocalRotation(const glm::quat& q) { localRotation_ = quatFromComponents(q.x, q.y, q.z, q.w); }
+void Transform::setLocalRotation(const glm::quat& q) {
+    localRotation_ = quatFromComponents(q.x, q.y, q.z, q.w);
+    touch();
+}
 
 glm::vec3 Transform::localEulerAngles() const { return platform::eulerAngles(localRotation_); }
 
-void Transform::setLocalEulerAngles(const glm::vec3& e) { localRotation_ = euler(e); }
+void Transform::setLocalEulerAngles(const glm::vec3& e) {
+    localRotation_ = euler(e);
+    touch();
+}
 
 glm::vec3 Transform::position() const {
     const Transform* p = parent();
@@ -50,6 +57,7 @@ glm::vec3 Transform::position() const {
 void Transform::setPosition(const glm::vec3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    touch();
 }
 
 glm::quat Transform::rotation() const {
@@ -61,6 +69,7 @@ void Transform::setRotation(const glm::quat& q) {
     const glm::quat n = quatFromComponents(q.x, q.y, q.z, q.w);
     const Transform* p = parent();
     localRotation_ = p ? glm::normalize(glm::inverse(p->rotation()) * n) : n;
+    touch();
 }
 
 glm::vec3 Transform::eulerAngles() const { return platform::eulerAngles(rotation()); }
@@ -103,17 +112,19 @@ glm::vec3 Transform::inverseTransformDirection(const glm::vec3& d) const { retur
 
 void Transform::rotate(const glm::vec3& e, Space space) {
     const glm::quat q = euler(e);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * q);
-    else
+        touch();
+    } else
         setRotation(q * rotation());
 }
 
 void Transform::rotate(const glm::vec3& axis, float degrees, Space space) {
     const glm::quat q = angleAxis(degrees, axis);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * q);
-    else
+        touch();
+    } else
         setRotation(q * rotation());
 }
 
@@ -183,7 +194,14 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
         auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
     }
+    touch();
     World::get().refreshAfterReparent(self);
+}
+
+bool Transform::poseChangedSince(std::uint64_t stamp) const {
+    for (const GameObject* o = &gameObject(); o; o = o->parent())
+        if (o->transform().poseSerial_ > stamp) return true;
+    return false;
 }
 
 Transform& Transform::root() { return gameObject().root().transform(); }

@@ -1,5 +1,6 @@
 #pragma once
 // Pose and place in the hierarchy. World = parent's world composed with local (translate, rotate, scale).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,17 @@ public:
 
     // --- local pose ---
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        touch();
+    }
     glm::quat localRotation() const { return localRotation_; }
     void setLocalRotation(const glm::quat& q);
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        touch();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& e);
 
@@ -71,10 +78,21 @@ public:
     // Depth-first pre-order list; without includeInactive, inactive subtrees are left out.
     std::vector<Transform*> walk(bool includeSelf, bool includeInactive);
 
+    // --- change tracking ---
+    // Every change of a local pose or a parent takes the next value of one process-wide clock, so a
+    // cache of world poses (the physics colliders) can skip what did not move since it looked.
+    static std::uint64_t poseClock() { return poseClock_; }
+    // True when this transform or one of its ancestors changed after `stamp` (a poseClock() value).
+    bool poseChangedSince(std::uint64_t stamp) const;
+
 private:
+    void touch() { poseSerial_ = ++poseClock_; }
+
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    static inline std::uint64_t poseClock_ = 0;
+    std::uint64_t poseSerial_ = ++poseClock_;
 };
 
 }  // namespace platform

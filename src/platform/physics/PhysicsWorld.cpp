@@ -247,6 +247,33 @@ ShapeDesc describe(const Collider& c) {
     return d;
 }
 
+LocalShape localShapeOf(const Collider& c) {
+    LocalShape l;
+    l.center = c.center;
+    switch (c.kind()) {
+        case ColliderKind::Box:
+            l.size = static_cast<const BoxCollider&>(c).size;
+            break;
+        case ColliderKind::Sphere:
+            l.size.x = static_cast<const SphereCollider&>(c).radius;
+            break;
+        case ColliderKind::Capsule: {
+            const auto& cap = static_cast<const CapsuleCollider&>(c);
+            l.size = {cap.radius, cap.height, static_cast<float>(cap.direction)};
+            break;
+        }
+        case ColliderKind::Controller: {
+            const auto& cc = static_cast<const CharacterController&>(c);
+            l.size = {cc.radius, cc.height, 0.0f};
+            break;
+        }
+        case ColliderKind::Mesh:
+            l.meshVersion = static_cast<const MeshCollider&>(c).meshVersion();
+            break;
+    }
+    return l;
+}
+
 // --- analytic rays -------------------------------------------------------------------
 
 std::optional<PrimitiveHit> rayPrimitive(const ShapeDesc& d, const glm::vec3& origin, const glm::vec3& dir,
@@ -409,7 +436,12 @@ void PhysicsWorld::sync() {
 void PhysicsWorld::sync(Collider& c) {
     ColliderBody& b = *c.body_;
     if (b.slot == static_cast<std::size_t>(-1)) return;
+    // Most colliders stand still between two casts: skip the world-pose walk for them.
+    const LocalShape local = localShapeOf(c);
+    if (b.described && local == b.local && !c.transform().poseChangedSince(b.describedAt)) return;
     const ShapeDesc d = describe(c);
+    b.local = local;
+    b.describedAt = Transform::poseClock();
     if (b.described && d == b.desc) return;
     updateShape(c, b, d);
 }

@@ -43,6 +43,17 @@ struct ShapeDesc {
 
 ShapeDesc describe(const Collider& c);
 
+// The collider's own shape fields, which game code may change directly; with the transform
+// chain's change serials they tell whether a collider needs describing again.
+struct LocalShape {
+    glm::vec3 center{0.0f};
+    glm::vec3 size{0.0f};  // box size; sphere, capsule and controller: (radius, height, direction)
+    std::uint64_t meshVersion = 0;
+    bool operator==(const LocalShape&) const = default;
+};
+
+LocalShape localShapeOf(const Collider& c);
+
 struct ColliderBody {
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
@@ -52,6 +63,8 @@ struct ColliderBody {
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::unique_ptr<btBvhTriangleMeshShape> meshShape;
     ShapeDesc desc;
+    LocalShape local;
+    std::uint64_t describedAt = 0;  // Transform::poseClock() when desc was taken
     bool described = false;
     bool inBullet = false;
     std::size_t slot = static_cast<std::size_t>(-1);  // index in the live list

@@ -107,6 +107,17 @@ TEST(PhysicsCasts, DestroyedDisabledAndMovedColliders) {
     b2.transform().setParent(&parent.transform(), false);
     b2.transform().setLocalPosition({0, 0, 8});
     EXPECT_NEAR(Physics::raycast({0, 0, 0}, {0, 0, 1})->distance, 3.0f, kTol);
+    // Moving an ancestor after the collider was last seen moves it too, at any depth.
+    parent.transform().setPosition({0, 0, 2});
+    EXPECT_NEAR(Physics::raycast({0, 0, 0}, {0, 0, 1})->distance, 5.0f, kTol);
+    GameObject& grand = w.make("Grand");
+    parent.transform().setParent(&grand.transform());
+    EXPECT_NEAR(Physics::raycast({0, 0, 0}, {0, 0, 1})->distance, 5.0f, kTol);
+    grand.transform().rotate(glm::vec3(0, 1, 0), 180.0f);
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}));
+    EXPECT_NEAR(Physics::raycast({0, 0, 0}, {0, 0, -1})->distance, 5.0f, kTol);
+    b2.center = {0, 0, 2};  // local offset, scaled by the parent's 0.5
+    EXPECT_NEAR(Physics::raycast({0, 0, 0}, {0, 0, -1})->distance, 6.0f, kTol);
 }
 
 // Fast bullets cast the whole segment they cover in one frame.
