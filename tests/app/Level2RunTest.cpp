@@ -23,13 +23,12 @@
 #include "platform/Prefs.h"
 #include "platform/World.h"
 #include "platform/ui/Label.h"
+#include "ScriptedLevel.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using platform::GameObject;
-
-const std::string kScript = std::string(SHOOTER_CONTENT_DIR) + "/../scripts/levels/Level2.txt";
 
 struct Frame {
     int gunSoldiers = 0;
@@ -48,26 +47,16 @@ struct Frame {
 class Level2Run : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::registerAllTypes();
-        app::connectHostServices();
-        tw.world().setContent(platform::Content::loadFolder(SHOOTER_CONTENT_DIR));
-        // The data store writes the first-run defaults (purse, high scores) before the level.
-        ASSERT_TRUE(tw.world().loadSceneNow("Database"));
-        tw.step(2, 1.0 / 60.0);
+        scripted_level::openContent(tw);
+        scripted_level::writeFirstRunDefaults(tw);
         ASSERT_TRUE(tw.world().loadSceneNow("Level2"));
     }
 
     void play() {
-        app::ScriptPlayer script(app::loadScript(kScript));
-        for (int i = 0; i < 20000 && !tw.world().hasQuit(); ++i) {
-            script.beforeFrame();
-            tw.step(1, 1.0 / 60.0);
-            if (!tw.world().hasQuit()) {
-                frames.push_back(sample());
-                lastLabels = labels();
-            }
-        }
-        ASSERT_TRUE(tw.world().hasQuit()) << "the script ends with quit";
+        scripted_level::play(tw, "Level2", [this] {
+            frames.push_back(sample());
+            lastLabels = labels();
+        });
     }
 
     static game::SpawnPoint* point(const std::string& name) {
@@ -176,11 +165,7 @@ TEST_F(Level2Run, BothSpawnPointsAreClearedTheGoalCompletesAndTheWinScreenPaysOn
     // The lifetime counters of the run are saved: two kills, one of them a head shot; the melee
     // soldier falls to the hand gun (the second weapon), which has a kill counter of its own, the
     // gun soldier to the MP9, which has none. The level is marked won.
-    const std::map<std::string, int> counters{
-        {"enemyKilled", 2},   {"headShot", 1},      {"grenadeUsed", 0},   {"bombRemoved", 0},  {"markVIIKillEnemy", 1},
-        {"gameCompleted", 0}, {"m134KillEnemy", 0}, {"carDestroyed", 0},  {"barrelExploed", 0}, {"rpgKillEnemy", 0},
-        {"killBlewMan", 0},   {"killGrenadeSoldier", 0}, {"complete25Wave", 0}};
-    for (const auto& [key, value] : counters) EXPECT_EQ(platform::Prefs::getInt(key, -1), value) << key;
+    scripted_level::expectSavedCounters({{"enemyKilled", 2}, {"headShot", 1}, {"markVIIKillEnemy", 1}});
     std::vector<int> won(13, 0);
     won[0] = 1;
     EXPECT_EQ(platform::PrefArray::getIntArray("missionComplete"), won);

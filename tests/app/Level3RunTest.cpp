@@ -29,13 +29,13 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/ui/Label.h"
+#include "ScriptedLevel.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using platform::GameObject;
 
-const std::string kScript = std::string(SHOOTER_CONTENT_DIR) + "/../scripts/levels/Level3.txt";
 constexpr int kLevelIndex = 3;  // as the level list would set it on entry
 const char* const kLoss = "InGameUI/Camera/Anchor/Loss";
 
@@ -78,12 +78,8 @@ struct Frame {
 class Level3Run : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::registerAllTypes();
-        app::connectHostServices();
-        tw.world().setContent(platform::Content::loadFolder(SHOOTER_CONTENT_DIR));
-        // The data store writes the first-run defaults (purse, counters, high scores) before the level.
-        ASSERT_TRUE(tw.world().loadSceneNow("Database"));
-        tw.step(2, 1.0 / 60.0);
+        scripted_level::openContent(tw);
+        scripted_level::writeFirstRunDefaults(tw);
         // The menu walkthrough is done, so quitting takes the quit road itself.
         platform::Prefs::setInt("completeHowToPlay", 1);
         game::SelectWaveScript::gameFailed = false;
@@ -93,18 +89,13 @@ protected:
     }
 
     void play() {
-        app::ScriptPlayer script(app::loadScript(kScript));
-        for (int i = 0; i < 20000 && !tw.world().hasQuit(); ++i) {
-            script.beforeFrame();
-            tw.step(1, 1.0 / 60.0);
-            if (tw.world().hasQuit()) break;
+        scripted_level::play(tw, "Level3", [this] {
             frames.push_back(sample());
             // The labels as each showing of the loss screen last read.
             const bool wasShown = frames.size() > 1 && frames[frames.size() - 2].lossShown;
             if (frames.back().lossShown && !wasShown) lossLabels.emplace_back();
             if (frames.back().lossShown) lossLabels.back() = labels();
-        }
-        ASSERT_TRUE(tw.world().hasQuit()) << "the script ends with quit";
+        });
     }
 
     Frame sample() {
@@ -290,11 +281,7 @@ TEST_F(Level3Run, KilledTwiceRetryResetsTheLevelInPlaceAndQuitLeavesThroughLoadi
     // --- the saved preferences: the head-shot bonus of the first loss, the counters of both
     // attempts, the best of the two totals as the level's high score, no level marked won ---
     EXPECT_FLOAT_EQ(platform::Prefs::getFloat("currentMoney"), purseBefore + 10.0f);
-    const std::map<std::string, int> counters{
-        {"enemyKilled", 2},   {"headShot", 1},      {"grenadeUsed", 0},   {"bombRemoved", 0},  {"markVIIKillEnemy", 0},
-        {"gameCompleted", 0}, {"m134KillEnemy", 0}, {"carDestroyed", 0},  {"barrelExploed", 0}, {"rpgKillEnemy", 0},
-        {"killBlewMan", 0},   {"killGrenadeSoldier", 0}, {"complete25Wave", 0}};
-    for (const auto& [key, value] : counters) EXPECT_EQ(platform::Prefs::getInt(key, -1), value) << key;
+    scripted_level::expectSavedCounters({{"enemyKilled", 2}, {"headShot", 1}});
     std::vector<int> highScore(13, 0);
     highScore[kLevelIndex] = 200;
     EXPECT_EQ(platform::PrefArray::getIntArray("highScore"), highScore);

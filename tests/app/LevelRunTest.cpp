@@ -25,6 +25,7 @@
 #include "platform/Content.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "ScriptedLevel.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -32,7 +33,7 @@ namespace {
 using platform::GameObject;
 using platform::LogLevel;
 
-const std::string kScript = std::string(SHOOTER_CONTENT_DIR) + "/../scripts/levels/Level1.txt";
+const std::string kScript = scripted_level::scriptFile("Level1");
 
 // What one frame of the run looked like.
 struct Frame {
@@ -57,22 +58,13 @@ struct Frame {
 class LevelRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::registerAllTypes();
-        app::connectHostServices();
-        tw.world().setContent(platform::Content::loadFolder(SHOOTER_CONTENT_DIR));
+        scripted_level::openContent(tw);
         ASSERT_TRUE(tw.world().loadSceneNow("Level1"));
     }
 
     // Steps 60 frames a second, as the game does, until the script's quit has run.
     void play() {
-        app::ScriptPlayer script(app::loadScript(kScript));
-        for (int i = 0; i < 20000 && !tw.world().hasQuit(); ++i) {
-            script.beforeFrame();
-            tw.step(1, 1.0 / 60.0);
-            // The quitting frame ends the scene: nothing is left to look at.
-            if (!tw.world().hasQuit()) frames.push_back(sample());
-        }
-        ASSERT_TRUE(tw.world().hasQuit()) << "the script ends with quit";
+        scripted_level::play(tw, "Level1", [this] { frames.push_back(sample()); });
     }
 
     Frame sample() {
