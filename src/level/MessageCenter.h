@@ -159,6 +159,13 @@ public:
 protected:
     // Logs once per text that `step` skipped a call because `what` is missing or destroyed.
     static void skipped(const char* step, const char* what);
+    // The referenced object, or null after the skip log above.
+    template <typename T>
+    static T* live(const platform::Ref<T>& ref, const char* step, const char* what) {
+        T* t = ref.get();
+        if (!t) skipped(step, what);
+        return t;
+    }
 
 private:
     static MessageCenter* m_intance;

@@ -47,11 +47,8 @@ void shakeCamera(const char* step) {
 }  // namespace
 
 void MessageCenter::PlayerMeleeAttack(float range, float angle, float damage) {
-    Player* p = player.get();
-    if (!p) {
-        skipped("PlayerMeleeAttack", "player");
-        return;
-    }
+    Player* p = live(player, "PlayerMeleeAttack", "player");
+    if (!p) return;
     const Vector3 origin = p->transform().position();
     const Vector3 forward = p->transform().forward();
     auto reached = [&](const Vector3& pos) {
@@ -75,11 +72,8 @@ void MessageCenter::PlayerGrenadeAttack(const Vector3& pos, float range, float d
 }
 
 void MessageCenter::EnemyGrenadeAttack(const Vector3& pos, float range, float damage) {
-    if (Player* p = player.get()) {
+    if (Player* p = live(player, "EnemyGrenadeAttack", "player"))
         if (platform::distance(p->transform().position(), pos) <= range) p->Attacked(damage, "");
-    } else {
-        skipped("EnemyGrenadeAttack", "player");
-    }
     shakeCamera("EnemyGrenadeAttack");
 }
 
@@ -89,11 +83,8 @@ void MessageCenter::EnemyMeleeAttack(Enemy* emy) {
         skipped("EnemyMeleeAttack", "melee soldier");
         return;
     }
-    Player* p = player.get();
-    if (!p) {
-        skipped("EnemyMeleeAttack", "player");
-        return;
-    }
+    Player* p = live(player, "EnemyMeleeAttack", "player");
+    if (!p) return;
     const Vector3 from = soldier->transform().position();
     const Vector3 to = p->transform().position();
     if (platform::angle(to - from, soldier->transform().forward()) > soldier->attackAngle) return;
@@ -115,121 +106,68 @@ void MessageCenter::EnemyDeath(Enemy* emy) {
         skipped("EnemyDeath", "enemy");
         return;
     }
-    if (ComboManager* c = comboManager.get())
-        c->Combo();
-    else
-        skipped("EnemyDeath", "ComboManager");
-    if (BulletTimeManager* b = bulletTimeManager.get())
-        b->EarnEnergy(emy->energy);
-    else
-        skipped("EnemyDeath", "BulletTimeManager");
-    if (Radar* r = radar.get())
-        r->RemoveEnemyPoint(&emy->transform());
-    else
-        skipped("EnemyDeath", "Radar");
+    if (ComboManager* c = live(comboManager, "EnemyDeath", "ComboManager")) c->Combo();
+    if (BulletTimeManager* b = live(bulletTimeManager, "EnemyDeath", "BulletTimeManager")) b->EarnEnergy(emy->energy);
+    if (Radar* r = live(radar, "EnemyDeath", "Radar")) r->RemoveEnemyPoint(&emy->transform());
     DataCollector::Instance().KillEnemy();
-    if (LevelManager* m = levelManager.get())
-        m->EnemyKilled(emy);
-    else
-        skipped("EnemyDeath", "LevelManager");
+    if (LevelManager* m = live(levelManager, "EnemyDeath", "LevelManager")) m->EnemyKilled(emy);
     UIDatabaseScript::EnemyKilled();
     if (enterHowToPlay) --HowToPlayInSceneScript::enemyNum;
 }
 
 void MessageCenter::HeadShoot() {
-    if (InGameUIMain* ui = inGameUIMain.get())
-        ui->HeadShoot();
-    else
-        skipped("HeadShoot", "InGameUIMain");
+    if (InGameUIMain* ui = live(inGameUIMain, "HeadShoot", "InGameUIMain")) ui->HeadShoot();
     DataCollector::Instance().HeadShot();
     UIDatabaseScript::HeadShot();
 }
 
 void MessageCenter::EarnMoney(float num, bool showInUI, bool dataCollect) {
     if (showInUI) {
-        if (InGameUIMain* ui = inGameUIMain.get())
-            ui->EarnMoney(num);
-        else
-            skipped("EarnMoney", "InGameUIMain");
+        if (InGameUIMain* ui = live(inGameUIMain, "EarnMoney", "InGameUIMain")) ui->EarnMoney(num);
     }
     UIDatabaseScript::EarnMoney(num);
     if (dataCollect) DataCollector::Instance().EarnMoney(num);
 }
 
 void MessageCenter::ChangeBullet() {
-    if (Player* p = player.get())
-        p->ChangeBullet();
-    else
-        skipped("ChangeBullet", "player");
+    if (Player* p = live(player, "ChangeBullet", "player")) p->ChangeBullet();
 }
 
 void MessageCenter::SwitchWeapon() {
-    if (Player* p = player.get())
-        p->SwitchWeapon();
-    else
-        skipped("SwitchWeapon", "player");
+    if (Player* p = live(player, "SwitchWeapon", "player")) p->SwitchWeapon();
 }
 
 void MessageCenter::ThrowGrenade() {
-    LevelManager* m = levelManager.get();
-    if (!m) {
-        skipped("ThrowGrenade", "LevelManager");
-        return;
-    }
-    if (!m->HasGrenade()) return;
-    if (Player* p = player.get())
-        p->StartThrowGrenade();
-    else
-        skipped("ThrowGrenade", "player");
+    LevelManager* m = live(levelManager, "ThrowGrenade", "LevelManager");
+    if (!m || !m->HasGrenade()) return;
+    if (Player* p = live(player, "ThrowGrenade", "player")) p->StartThrowGrenade();
 }
 
 void MessageCenter::UpdateGrenade() {
-    if (LevelManager* m = levelManager.get()) {
+    if (LevelManager* m = live(levelManager, "UpdateGrenade", "LevelManager")) {
         const int n = m->UpdateGrenade();
-        if (InGameUIMain* ui = inGameUIMain.get())
-            ui->UpdateGrenade(n);
-        else
-            skipped("UpdateGrenade", "InGameUIMain");
-    } else {
-        skipped("UpdateGrenade", "LevelManager");
+        if (InGameUIMain* ui = live(inGameUIMain, "UpdateGrenade", "InGameUIMain")) ui->UpdateGrenade(n);
     }
     if (!enterHowToPlay) UIDatabaseScript::GrenadeUsed();
 }
 
 void MessageCenter::GetHPBag() {
-    if (InGameUIMain* ui = inGameUIMain.get())
-        ui->GetHPBag();
-    else
-        skipped("GetHPBag", "InGameUIMain");
-    if (Player* p = player.get())
-        p->Heal();
-    else
-        skipped("GetHPBag", "player");
+    if (InGameUIMain* ui = live(inGameUIMain, "GetHPBag", "InGameUIMain")) ui->GetHPBag();
+    if (Player* p = live(player, "GetHPBag", "player")) p->Heal();
 }
 
 void MessageCenter::GetShield() {
-    if (InGameUIMain* ui = inGameUIMain.get())
-        ui->GetShield();
-    else
-        skipped("GetShield", "InGameUIMain");
-    if (Player* p = player.get())
-        p->ReduceDamage();
-    else
-        skipped("GetShield", "player");
+    if (InGameUIMain* ui = live(inGameUIMain, "GetShield", "InGameUIMain")) ui->GetShield();
+    if (Player* p = live(player, "GetShield", "player")) p->ReduceDamage();
 }
 
 void MessageCenter::SetPlayerHPRatio(float ratio) {
-    if (Player* p = player.get())
-        p->SetCurHPRatio(ratio);
-    else
-        skipped("SetPlayerHPRatio", "player");
+    if (Player* p = live(player, "SetPlayerHPRatio", "player")) p->SetCurHPRatio(ratio);
 }
 
 void MessageCenter::UpdateRemoveBombProgress(float ratio, TimeBomb* timeBomb) {
-    if (InGameUIMain* ui = inGameUIMain.get())
+    if (InGameUIMain* ui = live(inGameUIMain, "UpdateRemoveBombProgress", "InGameUIMain"))
         ui->UpdateRemoveBombProgress(ratio);
-    else
-        skipped("UpdateRemoveBombProgress", "InGameUIMain");
     removeingTimeBomb = timeBomb;
 }
 
@@ -243,14 +181,8 @@ void MessageCenter::StopRemoveTimeBomb() {
 }
 
 void MessageCenter::RemoveTimeBomb() {
-    if (InGameUIMain* ui = inGameUIMain.get())
-        ui->RemoveTimeBomb();
-    else
-        skipped("RemoveTimeBomb", "InGameUIMain");
-    if (LevelManager* m = levelManager.get())
-        m->RemoveTimeBomb();
-    else
-        skipped("RemoveTimeBomb", "LevelManager");
+    if (InGameUIMain* ui = live(inGameUIMain, "RemoveTimeBomb", "InGameUIMain")) ui->RemoveTimeBomb();
+    if (LevelManager* m = live(levelManager, "RemoveTimeBomb", "LevelManager")) m->RemoveTimeBomb();
     UIDatabaseScript::BombRemoved();
 }
 

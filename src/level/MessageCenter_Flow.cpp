@@ -31,26 +31,12 @@
 namespace game {
 
 using platform::Log;
-using platform::LogLevel;
 using platform::Ref;
 
 namespace {
 
 constexpr int kLastStoryLevel = 9;
 constexpr int kMissionEntries = 13;  // "missionComplete" holds levels 0..12
-
-// Logs once per text that `step` skipped a call because `what` is missing or destroyed.
-void skipFlow(const char* step, const char* what) {
-    const std::string text = std::string("MessageCenter.") + step + ": no " + what + ", skipped";
-    Log::once(text, LogLevel::Warning, text);
-}
-
-template <typename T>
-T* live(const Ref<T>& ref, const char* step, const char* what) {
-    T* t = ref.get();
-    if (!t) skipFlow(step, what);
-    return t;
-}
 
 void stopSpawning(const std::vector<Ref<SpawnPoint>>& spawnPoints, const std::vector<Ref<Sence>>& sences) {
     const auto points = spawnPoints;
@@ -176,7 +162,7 @@ void MessageCenter::Retry() {
     if (platform::Camera* cam = platform::Camera::main())
         cam->gameObject().sendMessage("InitPos");
     else
-        skipFlow("Retry", "main camera");
+        skipped("Retry", "main camera");
     for (Explosive* e : platform::findAll<Explosive>()) e->Reset();
     for (Item* item : platform::findAll<Item>()) item->Clear();
     for (platform::GameObject* fire : platform::GameObject::findGameObjectsWithTag("CarFire"))
