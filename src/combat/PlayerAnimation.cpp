@@ -128,6 +128,11 @@ void Player::UpdateAnimation() {
             clips.fade(idle1Clip, 0.3f);
         }
     };
+    // Running or standing, each with its clip, and the move state that goes with it.
+    auto runOrStand = [&](const std::string& running, const std::string& standing, float fadeLength) {
+        clips.fade(moving ? running : standing, fadeLength);
+        moveState = moving ? MoveState::Run : MoveState::Idle;
+    };
     auto fire = [&] {
         if (Weapon* w = currentWeapon()) {
             w->StartAttackEffect();
@@ -153,26 +158,14 @@ void Player::UpdateAnimation() {
                 moveState = MoveState::Idle;
             }
         } else if (intervalTimer > attackInterval) {
-            if (moving) {
-                clips.fade(runAttackClip, 0.0f);
-                moveState = MoveState::Run;
-            } else {
-                clips.fade(attackClip, 0.0f);
-                moveState = MoveState::Idle;
-            }
+            runOrStand(runAttackClip, attackClip, 0.0f);
             fire();
             startAttackEffect = true;
             idleTimer = 0.0f;
             intervalTimer = 0.0f;
         } else {
             if (attackPlaying) return;
-            if (moving) {
-                clips.fade(runClip, 0.3f);
-                moveState = MoveState::Run;
-            } else {
-                clips.fade(idle1Clip, 0.3f);
-                moveState = MoveState::Idle;
-            }
+            runOrStand(runClip, idle1Clip, 0.3f);
         }
         return;
     }
@@ -209,13 +202,7 @@ void Player::UpdateAnimation() {
             idleOrBack();
         }
     } else {
-        if (moving) {
-            clips.fade(runAttackClip, 0.0f);
-            moveState = MoveState::Run;
-        } else {
-            clips.fade(attackClip, 0.0f);
-            moveState = MoveState::Idle;
-        }
+        runOrStand(runAttackClip, attackClip, 0.0f);
         idleTimer = 0.0f;
         if (intervalTimer > attackInterval) {
             fire();
