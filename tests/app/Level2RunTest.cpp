@@ -86,24 +86,12 @@ protected:
         return f;
     }
 
-    std::string label(const std::string& name) {
-        GameObject* o = GameObject::find("InGameUI/Camera/Anchor/Win/" + name);
-        auto* l = o ? o->getComponent<platform::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-
-    std::map<std::string, std::string> labels() {
-        std::map<std::string, std::string> out;
-        for (const char* n : {"coinNum", "getCash", "headShotNum", "headshotBonus", "killEmyNum", "emyKilledScore",
-                              "headshotNum2", "headshotScore", "totalScore", "totalMoney"})
-            out[n] = label(n);
-        return out;
+    static std::map<std::string, std::string> labels() {
+        return scripted_level::resultLabels("InGameUI/Camera/Anchor/Win");
     }
 
     int firstFrame(const std::function<bool(const Frame&)>& pred, int from = 0) const {
-        for (int i = from; i < static_cast<int>(frames.size()); ++i)
-            if (pred(frames[static_cast<std::size_t>(i)])) return i;
-        return -1;
+        return scripted_level::firstFrame(frames, pred, from);
     }
 
     testing_support::TestWorld tw;

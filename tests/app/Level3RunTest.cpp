@@ -125,21 +125,10 @@ protected:
         return f;
     }
 
-    std::map<std::string, std::string> labels() {
-        std::map<std::string, std::string> out;
-        for (const char* n : {"coinNum", "getCash", "headShotNum", "headshotBonus", "killEmyNum", "emyKilledScore",
-                              "headshotNum2", "headshotScore", "totalScore", "totalMoney"}) {
-            GameObject* o = GameObject::find(std::string(kLoss) + "/" + n);
-            auto* l = o ? o->getComponent<platform::ui::Label>() : nullptr;
-            out[n] = l ? l->text() : "<none>";
-        }
-        return out;
-    }
+    static std::map<std::string, std::string> labels() { return scripted_level::resultLabels(kLoss); }
 
     int firstFrame(const std::function<bool(const Frame&)>& pred, int from = 0) const {
-        for (int i = std::max(from, 0); i < static_cast<int>(frames.size()); ++i)
-            if (pred(frames[static_cast<std::size_t>(i)])) return i;
-        return -1;
+        return scripted_level::firstFrame(frames, pred, from);
     }
 
     const Frame& at(int i) const { return frames.at(static_cast<std::size_t>(i)); }

@@ -113,9 +113,7 @@ protected:
 
     // First frame index at which `pred` holds, or -1.
     int firstFrame(const std::function<bool(const Frame&)>& pred, int from = 0) const {
-        for (int i = from; i < static_cast<int>(frames.size()); ++i)
-            if (pred(frames[static_cast<std::size_t>(i)])) return i;
-        return -1;
+        return scripted_level::firstFrame(frames, pred, from);
     }
 
     testing_support::TestWorld tw;

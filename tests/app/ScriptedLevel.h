@@ -3,15 +3,19 @@
 // the frame loop that feeds an input script, and the saved lifetime counters after a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../../app/Game.h"
 #include "../../app/Script.h"
 #include "platform/Content.h"
+#include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/World.h"
+#include "platform/ui/Label.h"
 #include "support/TestWorld.h"
 
 namespace scripted_level {
@@ -43,6 +47,26 @@ inline void play(testing_support::TestWorld& tw, const std::string& level, const
         if (!tw.world().hasQuit()) sample();
     }
     ASSERT_TRUE(tw.world().hasQuit()) << "the script ends with quit";
+}
+
+// The first of the sampled frames from `from` on at which `pred` holds, or -1.
+template <class Frame, class Pred>
+int firstFrame(const std::vector<Frame>& frames, const Pred& pred, int from = 0) {
+    for (int i = std::max(from, 0); i < static_cast<int>(frames.size()); ++i)
+        if (pred(frames[static_cast<std::size_t>(i)])) return i;
+    return -1;
+}
+
+// The texts of a result screen's ten labels (the screen's object path), "<none>" for a missing one.
+inline std::map<std::string, std::string> resultLabels(const std::string& screen) {
+    std::map<std::string, std::string> out;
+    for (const char* n : {"coinNum", "getCash", "headShotNum", "headshotBonus", "killEmyNum", "emyKilledScore",
+                          "headshotNum2", "headshotScore", "totalScore", "totalMoney"}) {
+        platform::GameObject* o = platform::GameObject::find(screen + "/" + n);
+        auto* l = o ? o->getComponent<platform::ui::Label>() : nullptr;
+        out[n] = l ? l->text() : "<none>";
+    }
+    return out;
 }
 
 // Every lifetime counter saved: the ones given hold their value, the others 0.

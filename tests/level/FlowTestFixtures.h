@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the spawn points', level runner's and hub flow's collaborators. Each records
 // what reaches it into one shared trace.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,17 +34,12 @@ inline std::string num(float v) {
     return s;
 }
 
-inline int count(const std::string& entry) {
-    int n = 0;
-    for (const auto& t : trace) n += t == entry;
-    return n;
-}
+inline int count(const std::string& entry) { return static_cast<int>(std::ranges::count(trace, entry)); }
 
 // Index of the first `entry` in the trace, or -1.
 inline int at(const std::string& entry) {
-    for (std::size_t i = 0; i < trace.size(); ++i)
-        if (trace[i] == entry) return static_cast<int>(i);
-    return -1;
+    const auto it = std::ranges::find(trace, entry);
+    return it == trace.end() ? -1 : static_cast<int>(it - trace.begin());
 }
 
 #define FLOW_TESTING_QUIET    \

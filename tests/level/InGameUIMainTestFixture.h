@@ -1,6 +1,7 @@
 #pragma once
 // A HUD root with recording screens, timer, sounds, popup, a main camera that records its
 // messages, an ad-manager recorder and a hub whose flow steps are recorded.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,12 @@ namespace hud_testing {
 
 inline std::vector<std::string> trace;
 
-inline int count(const std::string& entry) {
-    int n = 0;
-    for (const auto& t : trace) n += t == entry;
-    return n;
-}
+inline int count(const std::string& entry) { return static_cast<int>(std::ranges::count(trace, entry)); }
+
+// Index of the first `entry` in the trace, or -1.
 inline int at(const std::string& entry) {
-    for (std::size_t i = 0; i < trace.size(); ++i)
-        if (trace[i] == entry) return static_cast<int>(i);
-    return -1;
+    const auto it = std::ranges::find(trace, entry);
+    return it == trace.end() ? -1 : static_cast<int>(it - trace.begin());
 }
 inline bool has(const std::string& entry) { return at(entry) >= 0; }
 
