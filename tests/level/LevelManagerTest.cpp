@@ -94,6 +94,17 @@ protected:
 
     GameObject* tmpl(const std::string& name) { return w.content().findTemplate(name); }
 
+    // The calls the manager passes on to the level runner.
+    void callLevelRelays() {
+        auto& e = makeEnemy(w, "E", {0, 0, 0});
+        manager->EnemyKilled(&e);
+        manager->LevelFailed();
+        manager->MissionStart();
+        manager->NextWave();
+        manager->WaveEnd();
+        manager->RemoveTimeBomb();
+    }
+
     LevelManager& start(bool withLevel = true) {
         if (withLevel) level = &w.make("Level").addComponent<RecLevel>();
         auto& o = w.make("LevelManager", nullptr, false);
@@ -238,13 +249,7 @@ TEST_F(LevelStartTest, RetryPutsThePlayerBackWithTheWorldRotation) {
 TEST_F(LevelStartTest, RelaysReachTheLevelRunnerWhenThereIsOne) {
     start();
     trace.clear();
-    auto& e = makeEnemy(w, "E", {0, 0, 0});
-    manager->EnemyKilled(&e);
-    manager->LevelFailed();
-    manager->MissionStart();
-    manager->NextWave();
-    manager->WaveEnd();
-    manager->RemoveTimeBomb();
+    callLevelRelays();
     EXPECT_EQ(trace, (Trace{"level.EnemyKilled", "level.LevelFailed", "level.MissionStart", "level.NextWave",
                             "level.WaveEnd", "level.RemoveTimeBomb"}));
     EXPECT_EQ(manager->GetMissionHint(), "hold the bridge");
@@ -254,13 +259,7 @@ TEST_F(LevelStartTest, WithoutALevelRunnerTheRelaysDoNothing) {
     start(false);
     w.step();
     trace.clear();
-    auto& e = makeEnemy(w, "E", {0, 0, 0});
-    manager->EnemyKilled(&e);
-    manager->LevelFailed();
-    manager->MissionStart();
-    manager->NextWave();
-    manager->WaveEnd();
-    manager->RemoveTimeBomb();
+    callLevelRelays();
     manager->Retry();
     EXPECT_EQ(manager->GetMissionHint(), "");
     EXPECT_EQ(trace, (Trace{"player.Revive", "music.Play loop=1"}));
