@@ -1,5 +1,6 @@
 #include "combat/BloodEffect.h"
 
+#include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"
 #include "platform/World.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"
 #include "platform/Random.h"

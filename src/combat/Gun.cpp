@@ -3,6 +3,7 @@
 #include "combat/Bullet.h"
 #include "combat/ShooterGameCamera.h"
 #include "level/MessageCenter.h"
+#include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"
 #include "platform/Process.h"

@@ -3,7 +3,6 @@
 // which touches belong to the stick.
 #include "combat/Joystick.h"
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/Published.h"
 #include "platform/math.h"
 #include "platform/render/ScreenTexture.h"

@@ -7,6 +7,7 @@
 #include "combat/GrenadeParabolaPlayer.h"
 #include "core/UIDatabaseScript.h"
 #include "level/MessageCenter.h"
+#include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"
 #include "platform/Process.h"

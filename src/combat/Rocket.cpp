@@ -3,6 +3,7 @@
 #include "combat/BulletMarks.h"
 #include "combat/Player.h"
 #include "level/MessageCenter.h"
+#include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"
 #include "platform/Time.h"

@@ -10,6 +10,7 @@
 #include "core/UIDatabaseScript.h"
 #include "level/MessageCenter.h"
 #include "level/WinUI.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"

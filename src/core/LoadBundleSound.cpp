@@ -1,5 +1,6 @@
 #include "core/LoadBundleSound.h"
 
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"

@@ -2,6 +2,7 @@
 
 #include "core/ButtonSound.h"
 #include "core/UIDatabaseScript.h"
+#include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"
 

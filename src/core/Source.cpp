@@ -7,6 +7,7 @@
 #include "core/MusicAndSoundManagerScript.h"
 #include "core/UIDatabaseScript.h"
 #include "platform/Content.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"
 #include "platform/PrefArray.h"

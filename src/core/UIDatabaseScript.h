@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 

@@ -5,6 +5,7 @@
 
 #include "combat/ShooterGameCamera.h"
 #include "level/MessageCenter.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"

@@ -9,6 +9,7 @@
 #include "core/UIDatabaseScript.h"
 #include "level/DataCollector.h"
 #include "level/MessageCenter.h"
+#include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"
 #include "platform/Prefs.h"

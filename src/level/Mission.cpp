@@ -5,6 +5,7 @@
 #include "combat/Enemy.h"
 #include "level/MessageCenter.h"
 #include "level/SpawnPoint.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/SpawnPoint.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"

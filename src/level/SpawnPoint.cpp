@@ -6,6 +6,7 @@
 
 #include "combat/Enemy.h"
 #include "level/MessageCenter.h"
+#include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"
 #include "platform/Random.h"
