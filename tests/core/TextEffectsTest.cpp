@@ -254,6 +254,20 @@ TEST(TypewriterEffectPro, ReEnableTypesTheLocalisedTextAnewOrCompletesAtOnce) {
     }
 }
 
+TEST(TypewriterEffectPro, WithoutALocalisationSystemTypesTheAuthoredTextNotTheKey) {
+    TestWorld w;
+    GameObject& o = w.make("Title", nullptr, false);
+    auto& label = o.addComponent<ui::Label>();
+    label.setText("Wave");
+    o.addComponent<ui::Localize>().setKey("62");
+    auto& pro = o.addComponent<TypewriterEffectPro>();
+    pro.charsPerSecond = 4;
+    o.setActive(true);
+    w.step(2);
+    EXPECT_EQ(pro.text(), "Wave") << "what the localise component leaves on the label";
+    EXPECT_EQ(label.text(), "W_");
+}
+
 TEST(TypewriterEffectPro_Corvel, StartEffectKeepsTheOffsetAndResetStartsOver) {
     TestWorld w;
     Typed t = typewriter(w, Kind::Corvel, "abcd", 4);
