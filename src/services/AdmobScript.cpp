@@ -13,14 +13,13 @@
 #include "services/AdConf.h"
 #include "services/BubbleInfoUGUI.h"
 #include "services/QmPlinkAds.h"
-#include "services/ServicesGuard.h"
+#include "platform/LogOnce.h"
 
 namespace game {
 
 namespace ads = platform::ads;
 using platform::Ref;
 
-Ref<AdmobScript> AdmobScript::Instance;
 bool AdmobScript::requireConfig = false;
 int AdmobScript::s_showAdBar = 35;
 int AdmobScript::s_showInterstitial = 85;
@@ -34,7 +33,6 @@ int AdmobScript::VideoCheckCount = 0;
 
 namespace {
 platform::ResetHook resetHook("AdmobScript", [] {
-    AdmobScript::Instance.reset();
     AdmobScript::requireConfig = false;
     AdmobScript::s_showAdBar = 35;
     AdmobScript::s_showInterstitial = 85;
@@ -138,7 +136,7 @@ void AdmobScript::s_ShowInterstitialOrVideo(float time, OnCloseAdCallback closeC
 // --- set-up and frame -------------------------------------------------------------------
 
 void AdmobScript::Start() {
-    if (Instance && Instance != this) {
+    if (Instance && !(Instance == this)) {
         platform::destroy(&gameObject());
         return;
     }
@@ -147,7 +145,7 @@ void AdmobScript::Start() {
     adBarUnitId = conf.adBarUnitId.RawValue();
     adInterstitialUnitId = conf.adInterstitialUnitId.RawValue();
     adRewardVideoUnitId = conf.adRewardVideoUnitId.RawValue();
-    Instance = this;
+    Instance.publish(*this);
     platform::keepAcrossLoads(&gameObject());
     ads::MobileAds::initialize([] {});
     m_QmPlinkAds = &gameObject().addComponent<QmPlinkAds>();
@@ -168,8 +166,10 @@ platform::Sequence AdmobScript::RequestBannerAfterStart() {
     RequestBanner();
 }
 
+void AdmobScript::OnDestroy() { Instance.withdraw(*this); }
+
 void AdmobScript::Update() {
-    if (Instance != this) return;
+    if (!(Instance == this)) return;
     retired_.clear();
     ads::AdEvents::drain();
     // After the whole burst, so that a reward raised after the close still counts.
@@ -206,8 +206,8 @@ void AdmobScript::RequestBanner() {
     retire(bannerView);
     if (draw() > s_showAdBar) return;
     if (adBarUnitId.empty()) {
-        logOncePer(*this, "adBarUnitId", platform::LogLevel::Warning,
-                   "AdmobScript: the banner id is empty; no banner is requested");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                          "AdmobScript: the banner id is empty; no banner is requested");
         return;
     }
     bannerView = std::make_unique<ads::BannerView>(adBarUnitId, ads::AdSize::Banner, ads::AdPosition::Top);
@@ -244,8 +244,8 @@ void AdmobScript::HideBannerView() {
 void AdmobScript::RequestInterstitial() {
     retire(interstitial);
     if (adInterstitialUnitId.empty()) {
-        logOncePer(*this, "adInterstitialUnitId", platform::LogLevel::Warning,
-                   "AdmobScript: the interstitial id is empty; no interstitial is requested");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                          "AdmobScript: the interstitial id is empty; no interstitial is requested");
         return;
     }
     interstitial = std::make_unique<ads::InterstitialAd>(adInterstitialUnitId);
@@ -365,8 +365,8 @@ void AdmobScript::RequestRewardedVideo() {
     lastVideoCloseTime = t;
     if (!rewardBasedVideo) return;
     if (adRewardVideoUnitId.empty()) {
-        logOncePer(*this, "adRewardVideoUnitId", platform::LogLevel::Warning,
-                   "AdmobScript: the rewarded-video id is empty; no rewarded video is requested");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                          "AdmobScript: the rewarded-video id is empty; no rewarded video is requested");
         return;
     }
     rewardBasedVideo->load(ads::AdRequest{}, adRewardVideoUnitId);

@@ -10,6 +10,7 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Published.h"
 
 namespace platform::ads {
 class BannerView;
@@ -35,7 +36,7 @@ public:
     ~AdmobScript() override;
 
     // The live ad manager; every static call checks it.
-    static platform::Ref<AdmobScript> Instance;
+    static inline platform::Published<AdmobScript> Instance;
     // The configuration request has been started in this process.
     static bool requireConfig;
     // Thresholds in percent of a draw from 0 to 99.
@@ -67,6 +68,7 @@ public:
     // --- lifecycle ---
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // --- instance operations ---
     void RequestBanner();

@@ -8,7 +8,7 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiText.h"
 #include "platform/ui/Widget.h"
-#include "services/ServicesGuard.h"
+#include "platform/LogOnce.h"
 
 namespace game {
 
@@ -16,14 +16,10 @@ using platform::GameObject;
 using platform::Ref;
 namespace ui = platform::ui;
 
-Ref<BubbleInfoUGUI> BubbleInfoUGUI::Instance;
 bool BubbleInfoUGUI::bInit = false;
 
 namespace {
-platform::ResetHook resetHook("BubbleInfoUGUI", [] {
-    BubbleInfoUGUI::Instance.reset();
-    BubbleInfoUGUI::bInit = false;
-});
+platform::ResetHook resetHook("BubbleInfoUGUI", [] { BubbleInfoUGUI::bInit = false; });
 }  // namespace
 
 void BubbleInfoUGUI::fields(platform::Fields& f) {
@@ -39,13 +35,14 @@ std::vector<platform::Method> BubbleInfoUGUI::byName() {
 
 void BubbleInfoUGUI::Awake() {
     if (bInit) return;
-    Instance = this;
+    Instance.publish(*this);
     bInit = true;
 }
 
 void BubbleInfoUGUI::OnDestroy() {
-    if (Instance != this) return;
-    Instance.reset();
+    // Cleared with the instance, so a later toast can register.
+    if (!(Instance == this)) return;
+    Instance.withdraw(*this);
     bInit = false;
 }
 
@@ -65,8 +62,8 @@ void BubbleInfoUGUI::rise(GameObject& object) {
 void BubbleInfoUGUI::ShowText(const std::string& text) {
     ui::UiText* label = m_Text.get();
     if (!label) {
-        logOncePer(*this, "m_Text", platform::LogLevel::Error,
-                   "BubbleInfoUGUI on \"" + gameObject().name() + "\": m_Text is not set; the toast is skipped");
+        platform::logOnce(*this, platform::LogLevel::Error,
+                          "BubbleInfoUGUI on \"" + gameObject().name() + "\": m_Text is not set; the toast is skipped");
         return;
     }
     GameObject& object = label->gameObject();

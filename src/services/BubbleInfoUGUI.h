@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Published.h"
 
 namespace platform {
 class GameObject;
@@ -19,7 +20,7 @@ namespace game {
 class BubbleInfoUGUI : public platform::Behaviour {
     PLATFORM_COMPONENT(BubbleInfoUGUI, platform::Behaviour)
 public:
-    static platform::Ref<BubbleInfoUGUI> Instance;
+    static inline platform::Published<BubbleInfoUGUI> Instance;
     // A toast has registered and is still alive.
     static bool bInit;
 

@@ -5,7 +5,7 @@
 #include "platform/Time.h"
 #include "services/AdConf.h"
 #include "services/AdmobScript.h"
-#include "services/ServicesGuard.h"
+#include "platform/LogOnce.h"
 
 namespace game {
 
@@ -18,8 +18,8 @@ void QmPlinkAds::Start() {
     listening_ = true;
     const std::string& gameId = AdConf::Instance().gameId.RawValue();
     if (gameId.empty()) {
-        logOncePer(*this, "gameId", platform::LogLevel::Warning,
-                   "QmPlinkAds: the video-ads game id is empty; the service is not initialised");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                          "QmPlinkAds: the video-ads game id is empty; the service is not initialised");
         return;
     }
     VideoAds::initialize(gameId, false);

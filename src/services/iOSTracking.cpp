@@ -1,18 +1,11 @@
 #include "services/iOSTracking.h"
 
 #include "platform/GameObject.h"
-#include "platform/Process.h"
 #include "platform/World.h"
 #include "platform/ads/TrackingPrompt.h"
 #include "services/AdmobScript.h"
 
 namespace game {
-
-platform::Ref<iOSTracking> iOSTracking::instance;
-
-namespace {
-platform::ResetHook resetHook("iOSTracking", [] { iOSTracking::instance.reset(); });
-}  // namespace
 
 std::vector<platform::Method> iOSTracking::byName() {
     return {platform::method("SetResult", &iOSTracking::SetResult)};
@@ -20,7 +13,7 @@ std::vector<platform::Method> iOSTracking::byName() {
 
 void iOSTracking::Awake() {
     if (instance) return;
-    instance = this;
+    instance.publish(*this);
     platform::keepAcrossLoads(&gameObject());
     m_result.clear();
     if (!platform::ads::TrackingPrompt::request(gameObject().name())) m_result = "-1";

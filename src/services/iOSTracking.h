@@ -7,13 +7,14 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Published.h"
 
 namespace game {
 
 class iOSTracking : public platform::Behaviour {
     PLATFORM_COMPONENT(iOSTracking, platform::Behaviour)
 public:
-    static platform::Ref<iOSTracking> instance;
+    static inline platform::Published<iOSTracking> instance;
 
     // The permission result; empty until known.
     std::string m_result;
