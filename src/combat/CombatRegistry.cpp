@@ -1,8 +1,8 @@
-// Registers this subsystem's component types with the scene-data loader.
+// The component classes of this folder, for the scene-data loader.
 #include "GameRegistry.h"
-#include "combat/Buff.h"
 #include "combat/Axeman.h"
 #include "combat/BloodEffect.h"
+#include "combat/Buff.h"
 #include "combat/Bullet.h"
 #include "combat/BulletMarks.h"
 #include "combat/BulletTimeManager.h"
@@ -18,6 +18,7 @@
 #include "combat/GrenadeSoldier.h"
 #include "combat/Gun.h"
 #include "combat/GunSoldier.h"
+#include "combat/Item.h"
 #include "combat/Joystick.h"
 #include "combat/JoystickEvent.h"
 #include "combat/MeleeWeapon.h"
@@ -33,46 +34,47 @@
 #include "combat/Vision.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponManager.h"
-#include "platform/Content.h"
 
 namespace game {
 
-void registerCombatTypes() {
-    using platform::ComponentRegistry;
-    ComponentRegistry::add<Character>();
-    ComponentRegistry::add<Player>();
-    ComponentRegistry::add<Enemy>();
-    ComponentRegistry::add<Soldier>();
-    ComponentRegistry::add<CloseSoldier>();
-    ComponentRegistry::add<GunSoldier>();
-    ComponentRegistry::add<GrenadeSoldier>();
-    ComponentRegistry::add<Axeman>();
-    ComponentRegistry::add<Vision>();
-    ComponentRegistry::add<DropItem>();
-    ComponentRegistry::add<BloodEffect>();
-    ComponentRegistry::add<SoundController>();
-    ComponentRegistry::add<GrenadeParabolaEnemy>();
-    ComponentRegistry::add<Weapon>();
-    ComponentRegistry::add<Gun>();
-    ComponentRegistry::add<HeavyGun>();
-    ComponentRegistry::add<RocketLauncher>();
-    ComponentRegistry::add<MeleeWeapon>();
-    ComponentRegistry::add<WeaponManager>();
-    ComponentRegistry::add<Bullet>();
-    ComponentRegistry::add<Rocket>();
-    ComponentRegistry::add<BulletMarks>();
-    ComponentRegistry::add<Explosive>();
-    ComponentRegistry::add<Buff>();
-    ComponentRegistry::add<GrenadeParabolaPlayer>();
-    ComponentRegistry::add<BulletTimeManager>();
-    ComponentRegistry::add<ButtonType>();
-    ComponentRegistry::add<MyFire>();
-    ComponentRegistry::add<JoystickEvent>();
-    ComponentRegistry::add<Joystick>();
-    ComponentRegistry::add<ShooterGameCamera>();
-    ComponentRegistry::add<CameraShake>();
-    ComponentRegistry::add<TransparentObstacles>();
-    ComponentRegistry::add<SwitchCameras>();
+ComponentTypes combatTypes() {
+    ComponentTypes types{"combat", {}};
+    types.add<Character>();
+    types.add<Player>();
+    types.add<Enemy>();
+    types.add<Soldier>();
+    types.add<CloseSoldier>();
+    types.add<GunSoldier>();
+    types.add<GrenadeSoldier>();
+    types.add<Axeman>();
+    types.add<Vision>();
+    types.add<DropItem>();
+    types.add<BloodEffect>();
+    types.add<SoundController>();
+    types.add<GrenadeParabolaEnemy>();
+    types.add<Weapon>();
+    types.add<Gun>();
+    types.add<HeavyGun>();
+    types.add<RocketLauncher>();
+    types.add<MeleeWeapon>();
+    types.add<WeaponManager>();
+    types.add<Bullet>();
+    types.add<Rocket>();
+    types.add<BulletMarks>();
+    types.add<Explosive>();
+    types.add<Buff>();
+    types.add<GrenadeParabolaPlayer>();
+    types.add<BulletTimeManager>();
+    types.add<ButtonType>();
+    types.add<MyFire>();
+    types.add<JoystickEvent>();
+    types.add<Joystick>();
+    types.add<ShooterGameCamera>();
+    types.add<CameraShake>();
+    types.add<TransparentObstacles>();
+    types.add<SwitchCameras>();
+    types.add<Item>();
+    return types;
 }
 
 }  // namespace game

@@ -1,14 +1,17 @@
-// Registers this subsystem's component types with the scene-data loader.
+// The component classes of this folder, for the scene-data loader.
 #include "GameRegistry.h"
+#include "frontend/AchievementUI.h"
 #include "frontend/LoadingMainScript.h"
 #include "frontend/SelectWaveScript.h"
-#include "platform/Content.h"
 
 namespace game {
 
-void registerFrontendTypes() {
-    platform::ComponentRegistry::add<SelectWaveScript>();
-    platform::ComponentRegistry::add<LoadingMainScript>();
+ComponentTypes frontendTypes() {
+    ComponentTypes types{"frontend", {}};
+    types.add<SelectWaveScript>();
+    types.add<LoadingMainScript>();
+    types.add<AchievementUI>();
+    return types;
 }
 
 }  // namespace game
