@@ -10,6 +10,7 @@
 
 #include "../../app/Game.h"
 #include "../../app/Script.h"
+#include "ScriptedLevel.h"
 #include "combat/CloseSoldier.h"
 #include "combat/GunSoldier.h"
 #include "combat/Player.h"
@@ -23,7 +24,6 @@
 #include "platform/Prefs.h"
 #include "platform/World.h"
 #include "platform/ui/Label.h"
-#include "ScriptedLevel.h"
 #include "support/TestWorld.h"
 
 namespace {

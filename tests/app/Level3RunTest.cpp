@@ -12,6 +12,7 @@
 
 #include "../../app/Game.h"
 #include "../../app/Script.h"
+#include "ScriptedLevel.h"
 #include "combat/Bullet.h"
 #include "combat/GunSoldier.h"
 #include "combat/Player.h"
@@ -29,7 +30,6 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/ui/Label.h"
-#include "ScriptedLevel.h"
 #include "support/TestWorld.h"
 
 namespace {

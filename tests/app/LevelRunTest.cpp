@@ -18,6 +18,7 @@
 #include "../../app/Game.h"
 #include "../../app/LevelTarget.h"
 #include "../../app/Script.h"
+#include "ScriptedLevel.h"
 #include "combat/Bullet.h"
 #include "combat/Player.h"
 #include "combat/ShooterGameCamera.h"
@@ -25,7 +26,6 @@
 #include "platform/Content.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "ScriptedLevel.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -29,7 +29,7 @@ json bulletTemplate(float speed) {
 }
 
 struct BulletWorld : TestWorld {
-    RecHub hub;
+    testing_support::RecordingHub hub{kWeaponHubRoles};
     explicit BulletWorld(float speed = 100.0f, json project = defaultProject()) : TestWorld(std::move(project)) {
         ComponentRegistry::add<HitCharacter>();
         ComponentRegistry::add<PropReceiver>();
@@ -93,13 +93,13 @@ TEST(Bullet, HitTable) {
         {"wall, enemy bullet", 30, Bullet::Type::Enemy, 1, 0},
     };
     for (const Case& c : cases) {
-        w.hub.calls.clear();
+        w.hub.clear();
         const std::size_t propBefore = prop.received.size();
         const std::size_t sparksBefore = w.named("Spark(Clone)").size();
         Bullet& b = w.fire(c.type, {c.x, 1, 0}, {0, 0, 1});
         Ref<GameObject> obj = &b.gameObject();
         w.step();
-        EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"DestroyBullet"})) << c.what;
+        EXPECT_EQ(w.hub.names(), (std::vector<std::string>{"DestroyBullet"})) << c.what;
         EXPECT_FALSE(obj) << c.what << ": removed at the end of the frame";
         EXPECT_EQ(w.named("Spark(Clone)").size() - sparksBefore, static_cast<std::size_t>(c.sparks)) << c.what;
         EXPECT_EQ(prop.received.size() - propBefore, static_cast<std::size_t>(c.propHits)) << c.what;
@@ -210,10 +210,10 @@ TEST(Bullet, RemovedAfterAThousandUnitsAndDoesNotTunnel) {
     Ref<GameObject> obj = &b.gameObject();
     w.step(4);  // 1000 flown: not beyond yet
     EXPECT_TRUE(obj);
-    EXPECT_TRUE(w.hub.calls.empty());
+    EXPECT_TRUE(w.hub.calls().empty());
     w.step();
     EXPECT_FALSE(obj);
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"DestroyBullet"}));
+    EXPECT_EQ(w.hub.names(), (std::vector<std::string>{"DestroyBullet"}));
 
     auto& thin = addBox(w, "Thin", {20, 0, 300}, {2, 2, 0.05f});
     PropReceiver& prop = thin.gameObject().addComponent<PropReceiver>();

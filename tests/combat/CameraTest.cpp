@@ -15,6 +15,7 @@
 #include "level/MessageCenter.h"
 #include "level/WinUI.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/device/Screen.h"
@@ -26,8 +27,8 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Sprite.h"
 #include "support/PhysicsFixture.h"
+#include "support/RecordingHub.h"
 #include "support/TestWorld.h"
-#include "platform/Singleton.h"
 
 using namespace game;
 using platform::GameObject;
@@ -39,21 +40,18 @@ using testing_support::TestWorld;
 
 namespace {
 
-class CameraHub : public MessageCenter {
-public:
-    int showTimes = 0;
-    int hpReports = 0;
-    float ratio = -1.0f;
-    Vector3 pos{-1.0f, -1.0f, -1.0f};
-    Vector3 spine{0.0f, 0.0f, 0.0f};
-    void GameShowTime() override { ++showTimes; }
-    void UpdateEnemyHPProgress(float r, const Vector3& p) override {
-        ++hpReports;
-        ratio = r;
-        pos = p;
-    }
-    Vector3 GetPlayerSpinePos() override { return spine; }
-};
+// The hub as the camera reaches it: the end-of-level view and the boss bar are recorded and stop there.
+const testing_support::HubRoles kCameraHubRoles{.stub = {"GameShowTime", "UpdateEnemyHPProgress"}};
+
+// The boss bar's last report.
+const testing_support::RecordingHub::Call& barReport(const testing_support::RecordingHub& hub) {
+    static const testing_support::RecordingHub::Call none{"none", {-1.0f, Vector3(-1.0f)}, "none"};
+    const auto* call = hub.last("UpdateEnemyHPProgress");
+    if (!call) ADD_FAILURE() << "no boss bar report";
+    return call ? *call : none;
+}
+float barRatio(const testing_support::RecordingHub& hub) { return barReport(hub).arg<float>(0); }
+Vector3 barPos(const testing_support::RecordingHub& hub) { return barReport(hub).arg<Vector3>(1); }
 
 // A player without its own behaviour: the camera only moves and reads it.
 class StandInPlayer : public Player {
@@ -84,8 +82,8 @@ public:
 
 // On 800 x 480: the player at the origin facing +z with a muzzle, the main camera, an aim target.
 struct CameraWorld {
-    CameraHub hub;
     TestWorld w;
+    testing_support::RecordingHub hub{kCameraHubRoles};
     GameObject* playerObject = nullptr;
     StandInPlayer* player = nullptr;
     GameObject* cameraObject = nullptr;
@@ -95,7 +93,7 @@ struct CameraWorld {
 
     explicit CameraWorld(float playerYaw = 0.0f, bool withAimTarget = true) {
         w.frameLength = 0.1;
-        platform::Singleton<MessageCenter>::install(&hub);
+        hub.spinePos = Vector3(0.0f, 0.0f, 0.0f);
         platform::Screen::hostSetSize(800, 480);
         UIDatabaseScript::SetSensitivityRatio(0.5f);
         playerObject = &w.make("Player");
@@ -445,10 +443,10 @@ TEST(ShooterCameraAimRay, HiddenCircleOrNoMuzzleLeavesAimPointAndLock) {
 
     c.camera->ShowAimCircle();
     c.camera->muzzle = nullptr;  // a frame without a bullet spawn point
-    const int reports = c.hub.hpReports;
+    const int reports = c.hub.count("UpdateEnemyHPProgress");
     c.w.step();
     EXPECT_TRUE(c.camera->IsLockTarget());
-    EXPECT_EQ(c.hub.hpReports, reports) << "no boss bar either";
+    EXPECT_EQ(c.hub.count("UpdateEnemyHPProgress"), reports) << "no boss bar either";
 }
 
 TEST(ShooterCameraAimRay, WithoutATaggedAimTargetTheCameraPlacesItsOwn) {
@@ -476,19 +474,19 @@ TEST(ShooterCameraBossBar, ABossUnderTheCrosshairReportsItsHealthAndPlace) {
     body.transform().setParent(&boss.transform());
     c.aimOn();
     c.w.step();
-    EXPECT_FLOAT_EQ(c.hub.ratio, character.GetCurHpRatio());  // the character's own ratio, 0.5 once it has health
+    EXPECT_FLOAT_EQ(barRatio(c.hub), character.GetCurHpRatio());  // the character's own ratio, 0.5 once it has health
     const Vector3 s = c.view->worldToScreenPoint(Vector3(1.3f, -1.0f + 12.5f, 20.0f));
-    EXPECT_NEAR(glm::distance(c.hub.pos, Vector3(s.x - 400.0f, s.y - 240.0f, -10.0f)), 0.0f, 1e-3f);
-    EXPECT_GT(c.hub.pos.y, 0.0f) << "the bar sits above the crosshair";
+    EXPECT_NEAR(glm::distance(barPos(c.hub), Vector3(s.x - 400.0f, s.y - 240.0f, -10.0f)), 0.0f, 1e-3f);
+    EXPECT_GT(barPos(c.hub).y, 0.0f) << "the bar sits above the crosshair";
 
     character.HP = 0.0f;
     c.w.step();
-    EXPECT_EQ(c.hub.ratio, 0.0f) << "no health, no bar, never NaN";
+    EXPECT_EQ(barRatio(c.hub), 0.0f) << "no health, no bar, never NaN";
 
     boss.setTag("Untagged");
     c.w.step();
-    EXPECT_EQ(c.hub.ratio, 0.0f);
-    EXPECT_EQ(c.hub.pos, Vector3(0, 0, 0));
+    EXPECT_EQ(barRatio(c.hub), 0.0f);
+    EXPECT_EQ(barPos(c.hub), Vector3(0, 0, 0));
 }
 
 TEST(ShooterCameraOrbit, WinOrbitCirclesThePlayerForTwoSecondsThenInputStaysOff) {
@@ -496,7 +494,7 @@ TEST(ShooterCameraOrbit, WinOrbitCirclesThePlayerForTwoSecondsThenInputStaysOff)
     c.playerObject->transform().setPosition({0.0f, 1.0f, 0.0f});
     c.camera->StartWinModeCamera();
     EXPECT_FALSE(GameInput::Instance().Enable());
-    EXPECT_EQ(c.hub.showTimes, 1);
+    EXPECT_EQ(c.hub.count("GameShowTime"), 1);
     EXPECT_TRUE(c.camera->inWinMode);
     Vector3 lastOffset{0.0f};
     for (int frame = 1; frame <= 5; ++frame) {
@@ -521,15 +519,15 @@ TEST(ShooterCameraOrbit, WinOrbitCirclesThePlayerForTwoSecondsThenInputStaysOff)
 
 TEST(ShooterCameraOrbit, LossOrbitCirclesTheHubsSpinePosition) {
     CameraWorld c;
-    c.hub.spine = {0.0f, 1.2f, 0.0f};  // the hub answers the root's position without a spine bone
+    c.hub.spinePos = Vector3(0.0f, 1.2f, 0.0f);  // the hub answers the root's position without a spine bone
     c.camera->StartLossModeCamera();
     EXPECT_FALSE(GameInput::Instance().Enable()) << "no input during the loss orbit";
-    EXPECT_EQ(c.hub.showTimes, 1);
+    EXPECT_EQ(c.hub.count("GameShowTime"), 1);
     c.w.step(3);
     const Vector3 p = c.cameraObject->transform().position();
     EXPECT_NEAR(p.y, 7.2f, 1e-4f);
     EXPECT_NEAR(flatDistance(p, {0, 0, 0}), 1.3f, 1e-4f);
-    const Vector3 toSpine = platform::normalize(c.hub.spine - p);
+    const Vector3 toSpine = platform::normalize(*c.hub.spinePos - p);
     EXPECT_NEAR(glm::distance(c.cameraObject->transform().forward(), toSpine), 0.0f, 1e-4f);
     c.w.step(20);
     EXPECT_FALSE(c.camera->inWinMode);

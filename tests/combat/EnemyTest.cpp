@@ -4,11 +4,11 @@
 
 #include "combat/DropItem.h"
 #include "combat/Enemy.h"
+#include "combat/EnemyTestFixture.h"
 #include "combat/Vision.h"
 #include "core/UIDatabaseScript.h"
 #include "platform/Random.h"
 #include "platform/World.h"
-#include "combat/EnemyTestFixture.h"
 
 using namespace enemy_test;
 using game::DropItem;
@@ -128,7 +128,7 @@ TEST(Enemy, DeadCountsTheWeaponByItsObjectName) {
         e.gunName = r.gun;
         e.Dead();
         EXPECT_TRUE(e.IsDead());
-        EXPECT_EQ(f.hub.deaths, std::vector<Enemy*>{&e});
+        EXPECT_EQ(f.hub.objects<game::Enemy>("EnemyDeath"), std::vector<Enemy*>{&e});
         EXPECT_EQ(countNamed("Pickup(Clone)"), 1) << "the drop runs";
         EXPECT_EQ(UIDatabaseScript::GetMarkVIIKillEnemyNum() - mark0, r.markVII);
         EXPECT_EQ(UIDatabaseScript::GetM134KillEnemyNum() - m0, r.m134);
@@ -306,7 +306,7 @@ TEST(Enemy, VisionWakesItsOwnEnemyOnceInsideTheRange) {
 
 TEST(Enemy, VisionWithoutAReceiverLogsAnError) {
     testing_support::TestWorld w;
-    HubFake hub;
+    testing_support::RecordingHub hub;
     GameObject& o = w.make("Lonely");
     o.addComponent<game::Vision>().range = 5.0f;
     w.step();

@@ -50,7 +50,7 @@ public:
 std::vector<std::string> four(const std::string& set) { return {set + "0", set + "1", set + "2", set + "3"}; }
 
 struct AnimWorld : TestWorld {
-    RecHub hub;
+    testing_support::RecordingHub hub{kWeaponHubRoles};
     StubInput input;
     AnimPlayer* player = nullptr;
     Animation* anim = nullptr;
@@ -277,7 +277,7 @@ TEST(PlayerAnimation, ReloadCompletesWhenItsClipStops) {
     w.input.fire = true;
     w.step();  // a shot: effects on
     weaponLog().clear();
-    w.hub.calls.clear();
+    w.hub.clear();
     Player::howTOPlayEvent = false;
     w.player->changeBullet = true;
     w.anim->CrossFade("reload0", 0.0f);  // started in this frame, before the update
@@ -286,13 +286,13 @@ TEST(PlayerAnimation, ReloadCompletesWhenItsClipStops) {
     EXPECT_EQ(w.count("Attack"), 0) << "no firing while the reload clip plays";
     w.step(3);  // 0.5 s: the clip ends in this frame's animation step
     EXPECT_TRUE(w.player->changeBullet);
-    EXPECT_TRUE(w.hub.calls.empty());
+    EXPECT_TRUE(w.hub.calls().empty());
     EXPECT_EQ(w.count("EndAttackEffect"), 3) << "every frame of the reload until the interval has passed";
     EXPECT_EQ(w.count("EndAttackAudio"), 1);
     w.step();
     EXPECT_FALSE(w.player->changeBullet);
     EXPECT_TRUE(Player::howTOPlayEvent);
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"UpdateBulletNum(30)"}));
+    EXPECT_EQ(w.hub.calls(), (std::vector<std::string>{"UpdateBulletNum(30)"}));
     EXPECT_EQ(w.count("EndReloadBullet"), 1);
 }
 

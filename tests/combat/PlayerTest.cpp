@@ -13,15 +13,15 @@
 #include "combat/WeaponManager.h"
 #include "core/Source.h"
 #include "core/UIDatabaseScript.h"
-#include "level/MessageCenter.h"
+#include "platform/Singleton.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "platform/render/Camera.h"
 #include "support/CoreFixtures.h"
 #include "support/PhysicsFixture.h"
+#include "support/RecordingHub.h"
 #include "support/TestWorld.h"
-#include "platform/Singleton.h"
 
 using namespace testing_support;
 using game::Player;
@@ -44,28 +44,12 @@ std::vector<std::string> eventsStartingWith(const std::string& prefix) {
     return out;
 }
 
-class Hub : public platform::StandIn<game::MessageCenter> {
-public:
-
-    std::vector<float> hp;
-    void UpdateHP(float ratio) override {
-        hp.push_back(ratio);
-        events().push_back("hub.UpdateHP");
-    }
-    void UpdateBulletNum(int n) override { events().push_back("hub.UpdateBulletNum(" + std::to_string(n) + ")"); }
-    void UpdateEquipWeaponUI(int i) override { events().push_back("hub.UpdateEquipWeaponUI(" + std::to_string(i) + ")"); }
-    void UpdateUnequipWeaponUI(int i) override {
-        events().push_back("hub.UpdateUnequipWeaponUI(" + std::to_string(i) + ")");
-    }
-    void ScreenBloodBG() override { events().push_back("hub.ScreenBloodBG"); }
-    void ScreenBloodLeft() override { events().push_back("hub.ScreenBloodLeft"); }
-    void ScreenBloodRight() override { events().push_back("hub.ScreenBloodRight"); }
-    void AtkUp() override { events().push_back("hub.AtkUp"); }
-    void PlayerDeath() override { events().push_back("hub.PlayerDeath"); }
-    void StopRemoveTimeBomb() override { events().push_back("hub.StopRemoveTimeBomb"); }
-    void InterruptRemoveTimeBomb() override { events().push_back("hub.InterruptRemoveTimeBomb"); }
-    void UpdateGrenade() override { events().push_back("hub.UpdateGrenade"); }
-};
+// The hub as the player reaches it: his HUD reports and his death are recorded as "hub.<call>"
+// events and stop there.
+const testing_support::HubRoles kPlayerHubRoles{
+    .stub = {"UpdateHP", "UpdateBulletNum", "UpdateEquipWeaponUI", "UpdateUnequipWeaponUI", "ScreenBloodBG",
+             "ScreenBloodLeft", "ScreenBloodRight", "AtkUp", "PlayerDeath", "StopRemoveTimeBomb",
+             "InterruptRemoveTimeBomb", "UpdateGrenade"}};
 
 class Stick : public platform::StandIn<game::GameInput> {
 public:
@@ -169,7 +153,7 @@ public:
 // player template's parts (skeleton, clips, sounds) on a character controller.
 struct Rig {
     TestWorld w;
-    Hub hub;
+    testing_support::RecordingHub hub{kPlayerHubRoles};
     Stick stick;
     Player* player = nullptr;
     GameObject* body = nullptr;
@@ -182,6 +166,7 @@ struct Rig {
 
     explicit Rig(const Options& o = {}) {
         events().clear();
+        hub.traceInto(events(), "hub.");
         loadDatabase(w);
         DB::setCurrectEquipId(o.mainId);
         DB::setCurrentViceEquipId(o.viceId);
@@ -281,7 +266,7 @@ struct Rig {
     void start() {
         w.step();
         events().clear();
-        hub.hp.clear();
+        hub.clear();
         for (CountingSource* s : {attacked, dead, changeWeapon, throwing, run, burn}) s->plays = s->stops = 0;
     }
 
@@ -321,8 +306,8 @@ TEST(PlayerStartUp, AttributesFromTheDataStoreOrTheTemplate) {
         EXPECT_FLOAT_EQ(p.orginSpeed, r.expSpeed);
         EXPECT_FLOAT_EQ(p.defense, r.expDefence);
         EXPECT_FALSE(Player::howTOPlayEvent);
-        ASSERT_EQ(rig.hub.hp.size(), 1u);
-        EXPECT_FLOAT_EQ(rig.hub.hp[0], 1.0f);
+        ASSERT_EQ(rig.hub.args<float>("UpdateHP").size(), 1u);
+        EXPECT_FLOAT_EQ(rig.hub.args<float>("UpdateHP")[0], 1.0f);
         EXPECT_EQ(p.controller.get(), rig.body->getComponent<platform::CharacterController>());
         EXPECT_EQ(p.attackPoint.get(), &rig.hand->transform());
     }
@@ -457,9 +442,9 @@ TEST(PlayerDamage, DefenceShieldAndDeath) {
         bool hitReaction, dies;
     };
     const std::vector<Row> rows = {
-        {10, 15, false, false, 0, {"hub.UpdateHP", "hub.InterruptRemoveTimeBomb"}, true, false},
-        {50, 15, false, false, -35, {"hub.UpdateHP", "hub.InterruptRemoveTimeBomb"}, true, false},
-        {101, 0, false, false, -101, {"hub.UpdateHP", "hub.StopRemoveTimeBomb", "hub.PlayerDeath"}, false, true},
+        {10, 15, false, false, 0, {"hub.UpdateHP(1)", "hub.InterruptRemoveTimeBomb"}, true, false},
+        {50, 15, false, false, -35, {"hub.UpdateHP(0.65)", "hub.InterruptRemoveTimeBomb"}, true, false},
+        {101, 0, false, false, -101, {"hub.UpdateHP(-0.01)", "hub.StopRemoveTimeBomb", "hub.PlayerDeath"}, false, true},
         {50, 0, true, false, 0, {}, false, false},
         {50, 0, false, true, 0, {}, false, false},
     };
@@ -512,9 +497,9 @@ TEST(PlayerDamage, DiesOnceAndReportsHealthAsARatio) {
     Player& p = *rig.player;
     p.Attacked(25.0f, "");
     p.Attacked(game::BulletDamage("AK", {0, 1, 10}, 25.0f, {0, 1, 0}, false));
-    ASSERT_EQ(rig.hub.hp.size(), 2u);
-    EXPECT_FLOAT_EQ(rig.hub.hp[0], 0.75f);
-    EXPECT_FLOAT_EQ(rig.hub.hp[1], 0.5f);
+    ASSERT_EQ(rig.hub.args<float>("UpdateHP").size(), 2u);
+    EXPECT_FLOAT_EQ(rig.hub.args<float>("UpdateHP")[0], 0.75f);
+    EXPECT_FLOAT_EQ(rig.hub.args<float>("UpdateHP")[1], 0.5f);
     EXPECT_FLOAT_EQ(p.GetCurHpRatio(), 0.5f);
 
     p.Attacked(game::BulletDamage("AK", {0, 1, 10}, 60.0f, {0, 1, 0}, true));
@@ -546,8 +531,8 @@ TEST(PlayerDamage, HealthReportWithoutMaximumIsZero) {
     o.templateHP = 0;
     Rig rig(o);
     rig.w.step();
-    ASSERT_EQ(rig.hub.hp.size(), 1u);
-    EXPECT_FLOAT_EQ(rig.hub.hp[0], 0.0f);
+    ASSERT_EQ(rig.hub.args<float>("UpdateHP").size(), 1u);
+    EXPECT_FLOAT_EQ(rig.hub.args<float>("UpdateHP")[0], 0.0f);
     EXPECT_FLOAT_EQ(rig.player->GetCurHpRatio(), 0.0f);
 }
 
@@ -887,7 +872,7 @@ TEST(PlayerRevive, ByNameRestoresHealthSpeedWeaponsAndHidesTheHandGrenade) {
         p.Attacked(1000.0f, "");
         ASSERT_TRUE(p.IsDead());
         events().clear();
-        rig.hub.hp.clear();
+        rig.hub.clear();
 
         std::vector<TestWeapon*> held;
         for (const auto& weapon : p.weapons)
@@ -901,8 +886,8 @@ TEST(PlayerRevive, ByNameRestoresHealthSpeedWeaponsAndHidesTheHandGrenade) {
         EXPECT_FALSE(p.IsDead());
         EXPECT_FLOAT_EQ(p.CurHP(), p.HP);
         EXPECT_FLOAT_EQ(p.speed, p.orginSpeed);
-        ASSERT_EQ(rig.hub.hp.size(), 1u);
-        EXPECT_FLOAT_EQ(rig.hub.hp[0], 1.0f);
+        ASSERT_EQ(rig.hub.args<float>("UpdateHP").size(), 1u);
+        EXPECT_FLOAT_EQ(rig.hub.args<float>("UpdateHP")[0], 1.0f);
         EXPECT_TRUE(rig.anim->IsPlaying("idle10"));
         EXPECT_EQ(eventsStartingWith("MP9(Clone).Equiped").size(), 1u) << "re-equipped";
         EXPECT_TRUE(rig.slot(0)->gameObject().activeSelf());
@@ -929,7 +914,7 @@ TEST(PlayerHeal, CappedAtMaximumIgnoredWhileDead) {
     p.Heal();
     EXPECT_FLOAT_EQ(p.CurHP(), 700.0f);
     EXPECT_EQ(rig.buff->bloodBags, 3);
-    EXPECT_EQ(rig.hub.hp.size(), 3u);
+    EXPECT_EQ(rig.hub.args<float>("UpdateHP").size(), 3u);
 
     p.ReduceDamage();
     EXPECT_EQ(rig.buff->reduces, 1);
@@ -941,11 +926,11 @@ TEST(PlayerHeal, CappedAtMaximumIgnoredWhileDead) {
     EXPECT_FLOAT_EQ(p.CurHP(), 500.0f);
 
     p.Attacked(5000.0f, "");
-    const std::size_t reports = rig.hub.hp.size();
+    const std::size_t reports = rig.hub.args<float>("UpdateHP").size();
     p.Heal();
     EXPECT_LE(p.CurHP(), 0.0f);
     EXPECT_EQ(rig.buff->bloodBags, 3);
-    EXPECT_EQ(rig.hub.hp.size(), reports);
+    EXPECT_EQ(rig.hub.args<float>("UpdateHP").size(), reports);
 }
 
 TEST(PlayerHeal, WithoutBuffComponent) {

@@ -66,9 +66,9 @@ TEST(Soldier, GunFiresBurstsOfOneMoreThanBulletNumberThenReloads) {
         EXPECT_EQ(shot.type, game::Bullet::Type::Enemy);
         EXPECT_FLOAT_EQ(shot.force, 7.0f);
         EXPECT_EQ(shot.name, "");
-        EXPECT_NEAR(platform::distance(shot.dir, s.hub.spinePos - shot.at), 0.0f, 1e-4f);
+        EXPECT_NEAR(platform::distance(shot.dir, *s.hub.spinePos - shot.at), 0.0f, 1e-4f);
     }
-    EXPECT_EQ(s.hub.created.size(), 4u);
+    EXPECT_EQ(s.hub.objects<game::Bullet>("CreateBullet").size(), 4u);
     EXPECT_EQ(g.bulletShooted, 0);
     // The flash stays on while the last attack clip plays (it started 0.56 s ago), then goes.
     EXPECT_TRUE(s.flash->activeSelf());
@@ -98,7 +98,7 @@ TEST(Soldier, GunOutOfRangeRunsAtThePlayerOnceTheAttackClipEnds) {
     EXPECT_FALSE(s.flash->activeSelf());
     EXPECT_TRUE(s.playing("Run"));
     EXPECT_FALSE(s.agent().isStopped());
-    EXPECT_NEAR(platform::distance(s.agent().destination(), s.hub.playerPos), 0.0f, 0.1f);
+    EXPECT_NEAR(platform::distance(s.agent().destination(), *s.hub.playerPos), 0.0f, 0.1f);
     EXPECT_FALSE(s.attackSound->isPlaying());
 }
 
@@ -109,7 +109,7 @@ TEST(Soldier, GunWithABadBulletTemplateDestroysTheCopyAndStillCountsTheShot) {
     s.w.expectLog(LogLevel::Error,
                   "GunSoldier \"Soldier\" has a \"bulletPrefab\" without Bullet; its shots fire nothing");
     EXPECT_EQ(g.bulletShooted, 1);
-    EXPECT_TRUE(s.hub.created.empty());
+    EXPECT_TRUE(s.hub.objects<game::Bullet>("CreateBullet").empty());
     s.w.step();
     EXPECT_EQ(countNamed("Plain(Clone)"), 0);
 }
@@ -139,12 +139,12 @@ TEST(Soldier, BodyIsClearedAfterClearBodyTimeAndFiveTimesLongerInBulletTime) {
         if (bulletTime) c.StartBulletTime();
         c.Attacked(1000.0f, "");
         const float t0 = platform::Time::time();
-        while (s.hub.cleared.empty() && platform::Time::time() - t0 < 40.0f) s.w.step();
+        while (s.hub.objects<game::Enemy>("ClearBody").empty() && platform::Time::time() - t0 < 40.0f) s.w.step();
         const float waited = platform::Time::time() - t0;
         const float want = bulletTime ? 25.0f : 5.0f;
         EXPECT_NEAR(waited, want, 0.26f) << "the first frame past clearBodyTime";
-        EXPECT_EQ(s.hub.cleared, std::vector<game::Enemy*>{&c});
-        EXPECT_EQ(s.hub.deaths.size(), 1u);
+        EXPECT_EQ(s.hub.objects<game::Enemy>("ClearBody"), std::vector<game::Enemy*>{&c});
+        EXPECT_EQ(s.hub.objects<game::Enemy>("EnemyDeath").size(), 1u);
         s.w.step();
         EXPECT_EQ(countNamed("Soldier"), 0) << "destroyed at the end of the clearing frame";
     }
@@ -161,7 +161,7 @@ TEST(Soldier, DeadSoldierIgnoresHits) {
     c.Attacked(10.0f, "RGP(Clone)");
     EXPECT_FLOAT_EQ(c.CurHP(), hp);
     EXPECT_EQ(c.gunName, "HandGun(Clone)");
-    EXPECT_EQ(s.hub.calls, std::vector<std::string>{"EnemyDeath"});
+    EXPECT_EQ(s.hub.names(), std::vector<std::string>{"EnemyDeath"});
 }
 
 TEST(Soldier, HitTable) {
@@ -209,7 +209,7 @@ TEST(Soldier, HitTable) {
     // A lethal head shot: the head shot reaches the hub before the death.
     Random::clearSource();
     c.Attacked(BulletDamage("HandGun(Clone)", {}, 60.0f, {0, 1.7f, 0}, true));
-    EXPECT_EQ(s.hub.calls, (std::vector<std::string>{"HeadShoot", "EnemyDeath"}));
+    EXPECT_EQ(s.hub.names(), (std::vector<std::string>{"HeadShoot", "EnemyDeath"}));
 }
 
 TEST(Soldier, StandWhenAttackedHoldsTheAgentForHalfASecond) {
@@ -261,9 +261,9 @@ TEST(Soldier, MeleeTurnsUntilFacingThenStrikesOnItsAttackEvent) {
     ASSERT_TRUE(c.AttackPlaying());
     EXPECT_EQ(c.attackAS.get(), &s.state("A2"));
     EXPECT_FLOAT_EQ(c.intervalTimer, 0.0f);
-    EXPECT_TRUE(s.hub.melee.empty());
+    EXPECT_TRUE(s.hub.objects<game::Enemy>("EnemyMeleeAttack").empty());
     s.w.step(2);  // the "Attack" event at 0.5 s
-    EXPECT_EQ(s.hub.melee, std::vector<game::Enemy*>{&c});
+    EXPECT_EQ(s.hub.objects<game::Enemy>("EnemyMeleeAttack"), std::vector<game::Enemy*>{&c});
     EXPECT_TRUE(s.attackSound->isPlaying());
 }
 
@@ -308,9 +308,9 @@ TEST(Soldier, GrenadeSoldierThrowsFromTheHandOnItsAttackEvent) {
     EXPECT_FLOAT_EQ(p->speed, 30.0f);
     EXPECT_FLOAT_EQ(p->c, handPos.y);
     EXPECT_EQ(p->orginPos, handPos);
-    EXPECT_NEAR(platform::distance(p->orginDir, platform::normalize(platform::flat(s.hub.playerPos - handPos))), 0.0f,
+    EXPECT_NEAR(platform::distance(p->orginDir, platform::normalize(platform::flat(*s.hub.playerPos - handPos))), 0.0f,
                 1e-5f);
-    EXPECT_TRUE(s.hub.melee.empty());
+    EXPECT_TRUE(s.hub.objects<game::Enemy>("EnemyMeleeAttack").empty());
 
     const int kills = game::UIDatabaseScript::GetKillGrenadeSoldierNum();
     g.Attacked(1000.0f, "");

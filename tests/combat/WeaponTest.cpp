@@ -51,7 +51,7 @@ public:
 };
 
 struct WeaponWorld : TestWorld {
-    RecHub hub;
+    testing_support::RecordingHub hub{kWeaponHubRoles};
     WeaponWorld() {
         ComponentRegistry::add<RecBullet>();
         shots().clear();
@@ -116,9 +116,9 @@ TEST(Gun, LastRoundAsksForReloadInTheSameCallAndBulletsLeaveTheMuzzle) {
     EXPECT_EQ(gun.GetBulletNum(), 2) << "a magazine starts full";
 
     gun.Attack();
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"UpdateBulletNum(1)"}));
+    EXPECT_EQ(w.hub.calls(), (std::vector<std::string>{"UpdateBulletNum(1)"}));
     gun.Attack();
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"UpdateBulletNum(1)", "UpdateBulletNum(0)", "ChangeBullet"}));
+    EXPECT_EQ(w.hub.calls(), (std::vector<std::string>{"UpdateBulletNum(1)", "UpdateBulletNum(0)", "ChangeBullet"}));
 
     ASSERT_EQ(shots().size(), 2u);
     const Shot& s = shots()[0];
@@ -140,11 +140,11 @@ TEST(Gun, DirectionWithoutAimPointAndInTestMode) {
 
     w.aimAt({0, 1, 12});
     gun.testMode = true;
-    w.hub.calls.clear();
+    w.hub.clear();
     for (int i = 0; i < 5; ++i) gun.Attack();
     ASSERT_EQ(shots().size(), 6u);
     EXPECT_NEAR(glm::length(shots()[5].dir + muzzle.right()), 0.0f, kTol) << "to the muzzle's left";
-    EXPECT_TRUE(w.hub.calls.empty()) << "test mode uses no ammunition";
+    EXPECT_TRUE(w.hub.calls().empty()) << "test mode uses no ammunition";
     EXPECT_EQ(gun.GetBulletNum(), 1);
 }
 
@@ -166,7 +166,7 @@ TEST(Gun, EquipWithAnEmptyMagazineAsksForAReload) {
             m->bulletMaxNum = 0;
             m->ResetBullet();
         }
-        w.hub.calls.clear();
+        w.hub.clear();
         weapon.Equiped();
         EXPECT_EQ(w.hub.count("ChangeBullet"), c.reloadsOnEquip) << c.tpl;
     }
@@ -200,7 +200,7 @@ TEST(Gun, TemplateWithoutBulletFiresNothingAndStillCounts) {
     gun.Attack();
     gun.Attack();
     w.expectLog(LogLevel::Error, "Gun \"HandGun(Clone)\": field \"bulletPrefab\" has no Bullet; no bullet is fired");
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"UpdateBulletNum(1)", "UpdateBulletNum(0)", "ChangeBullet"}));
+    EXPECT_EQ(w.hub.calls(), (std::vector<std::string>{"UpdateBulletNum(1)", "UpdateBulletNum(0)", "ChangeBullet"}));
     EXPECT_EQ(GameObject::find("Plain(Clone)"), nullptr);
 }
 
@@ -209,7 +209,7 @@ TEST(Gun, MinusTwoMagazineFiresWithoutLimit) {
     Gun& gun = w.spawn<Gun>("HandGun");
     gun.bulletMaxNum = -2;
     gun.ResetBullet();
-    w.hub.calls.clear();
+    w.hub.clear();
     for (int i = 0; i < 40; ++i) gun.Attack();
     EXPECT_EQ(gun.GetBulletNum(), -42);
     EXPECT_EQ(w.hub.count("ChangeBullet"), 40);
@@ -324,7 +324,7 @@ TEST(RocketLauncher, OwnRateLimitInGameTime) {
     w.step(1, 0.26);  // 6.01
     rl.Attack();
     EXPECT_EQ(shots().size(), 2u);
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"UpdateBulletNum(2)", "UpdateBulletNum(1)"}));
+    EXPECT_EQ(w.hub.calls(), (std::vector<std::string>{"UpdateBulletNum(2)", "UpdateBulletNum(1)"}));
     EXPECT_EQ(shots()[0].name, "RGP(Clone)");
     EXPECT_NEAR(glm::length(shots()[0].dir - glm::vec3(0, 0, 10)), 0.0f, kTol);
     EXPECT_NEAR(glm::length(shots()[0].origin - glm::vec3(0, 1, 1)), 0.0f, kTol);
@@ -362,7 +362,7 @@ TEST(MeleeWeapon, StrikesThroughTheHubAndPlaysItsSound) {
     knife.SetWeaponType();
     EXPECT_EQ(knife.GetWeaponType(), Weapon::WeaponType::Melee);
     knife.Attack();
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"PlayerMeleeAttack(3,60,40)"}));
+    EXPECT_EQ(w.hub.calls(), (std::vector<std::string>{"PlayerMeleeAttack(3,60,40)"}));
     knife.StartAttackEffect();
     knife.EndAttackEffect();
     EXPECT_EQ(soundLog(), (std::vector<std::string>{"swing.Play", "swing.Stop"}));

@@ -25,7 +25,7 @@ TEST(UIDatabaseScores, UpdateHighScore) {
         w.expectLog(LogLevel::Error, "highScore array is null");
     }
     TestWorld w;
-    RecordingHub hub;
+    RecordingHub hub(kAchievementRoles);
     loadDatabase(w);
     registerRewards();
     DB::UpdateHighScore(3, 500);
@@ -38,10 +38,10 @@ TEST(UIDatabaseScores, UpdateHighScore) {
 
     DB::UpdateHighScore(3, 500);
     EXPECT_EQ(Prefs::getString("highScore"), "0|0|0|500|0|0|0|0|0|0|0|0|0") << "an equal score is stored again";
-    EXPECT_TRUE(hub.notices.empty());
+    EXPECT_TRUE(hub.args<int>("NoticeAppear").empty());
 
     DB::UpdateHighScore(12, 299500);
-    EXPECT_EQ(hub.notices, std::vector<int>{6}) << "the score rule is asked with every stored score";
+    EXPECT_EQ(hub.args<int>("NoticeAppear"), std::vector<int>{6}) << "the score rule is asked with every stored score";
 
     for (int index : {13, -1}) {
         DB::UpdateHighScore(index, 10);
@@ -219,14 +219,14 @@ TEST(UIDatabaseCounters, EachCounterAsksItsRulesInOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestWorld w;
-        RecordingHub hub;
+        RecordingHub hub(kAchievementRoles);
         auto& db = loadDatabase(w);
         registerRewards();
         Prefs::setInt(c.key, c.saved);
         db.init();
         c.op();
         EXPECT_EQ(c.count(), c.expectedCount);
-        EXPECT_EQ(hub.notices, c.raised);
+        EXPECT_EQ(hub.args<int>("NoticeAppear"), c.raised);
         EXPECT_EQ(Prefs::getInt(c.key), c.saved) << "counters reach the store at the level save point";
     }
 }

@@ -108,13 +108,13 @@ TEST_F(StatsTest, BonusIsPaidOncePerAttempt) {
 }
 
 TEST_F(StatsTest, TheBonusIsPaidWithoutAHudNoticeAsBattleMoney) {
-    testing_support::RecordingHub hub;
+    testing_support::RecordingHub hub(testing_support::kAchievementRoles);
     hub.CurLevel(5);
     stats().Init();
     play(12, 4, 0);
     stats().GetHeadShotBonus();
     stats().GetTotalMoney();
-    EXPECT_EQ(hub.earnings, (std::vector<std::tuple<float, bool, bool>>{{40.0f, false, true}}));
+    EXPECT_EQ(hub.callsTo("EarnMoney"), std::vector<std::string>{"EarnMoney(40,false,true)"});
 }
 
 TEST_F(StatsTest, InitStartsANewAttempt) {

@@ -14,7 +14,7 @@
 #include "platform/ui/Localization.h"
 #include "support/CoreFixtures.h"
 #include "support/PhysicsFixture.h"
-#include "platform/Singleton.h"
+#include "support/RecordingHub.h"
 
 using namespace flow_testing;
 using namespace testing_support;
@@ -24,15 +24,6 @@ using platform::GameObject;
 using platform::Ref;
 
 namespace {
-
-// The hub's own lists as the real registry keeps them.
-class ListingHub : public MessageCenter {
-public:
-    void EnemyBirth(Enemy* e, bool) override { enemies.emplace_back(e); }
-    void ClearBody(Enemy* e) override {
-        std::erase_if(enemies, [&](const Ref<Enemy>& r) { return r == e; });
-    }
-};
 
 // The level manager's relays to the runner.
 class RelayManager : public RecLevelManager {
@@ -49,7 +40,6 @@ protected:
         registerFlowTypes();
         w.addTemplates({{"A", enemyTemplate("A")}, {"F", enemyTemplate("F")}});
         loadDatabase(w, "Map(3)");
-        platform::Singleton<MessageCenter>::install(&hub);
         addGround(w);
         platform::ui::Localization::setTable("us", {{"h1", ""}});
 
@@ -101,8 +91,8 @@ protected:
             if (Enemy* emy = e.get()) emy->Clear();
     }
 
-    ListingHub hub;  // outlives the world
     TestWorld w;
+    testing_support::RecordingHub hub;  // the real hub, fresh for the test
     game::SpawnPointOrder* order = nullptr;
     game::Direct* direct = nullptr;
     game::SpawnPointFixed* fixed = nullptr;

@@ -13,11 +13,11 @@
 #include "level/Sence.h"
 #include "level/SpawnPoint.h"
 #include "platform/Prefs.h"
+#include "platform/Singleton.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "support/CoreFixtures.h"
 #include "support/PhysicsFixture.h"
-#include "platform/Singleton.h"
 
 using namespace flow_testing;
 using namespace testing_support;

@@ -4,7 +4,6 @@
 
 #include "InGameUIMainTestFixture.h"
 #include "platform/Time.h"
-#include "platform/Singleton.h"
 
 using namespace hud_testing;
 using game::InGameUIMain;
@@ -14,9 +13,8 @@ namespace {
 class HudTest : public ::testing::Test {
 protected:
     testing_support::TestWorld w;
-    RecHub hub;
-    void SetUp() override { platform::Singleton<game::MessageCenter>::install(&hub); }
-    void TearDown() override { platform::Singleton<game::MessageCenter>::install(nullptr); }
+    testing_support::RecordingHub hub{kHudHubRoles};
+    void SetUp() override { hub.traceInto(trace); }
     game::GameInput& input() { return game::GameInput::Instance(); }
 };
 
@@ -223,8 +221,8 @@ TEST(HudHint, TimingByCodePoints) {
     for (const HintRow& row : rows) {
         SCOPED_TRACE(row.what);
         testing_support::TestWorld world;
-        RecHub local;
-        platform::Singleton<game::MessageCenter>::install(&local);
+        testing_support::RecordingHub local{kHudHubRoles};
+        local.traceInto(trace);
         Hud hud(world);
         hud.wake();
         world.step();
@@ -237,7 +235,6 @@ TEST(HudHint, TimingByCodePoints) {
         while (hud.ui->HintActive()) world.step();
         EXPECT_DOUBLE_EQ(platform::Time::realtimeAsDouble() - opened, row.closesAfter + 0.125);
         EXPECT_EQ(count("disappearSound.Play"), 1);
-        platform::Singleton<game::MessageCenter>::install(nullptr);
     }
 }
 

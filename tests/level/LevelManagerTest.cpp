@@ -13,14 +13,15 @@
 #include "level/PlayerSpawnPoint.h"
 #include "platform/Content.h"
 #include "platform/Prefs.h"
+#include "platform/Singleton.h"
 #include "platform/World.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Renderer.h"
 #include "support/CoreFixtures.h"
 #include "support/PhysicsFixture.h"
+#include "support/RecordingHub.h"
 #include "support/RenderFixtures.h"
 #include "support/TestWorld.h"
-#include "platform/Singleton.h"
 
 using namespace level_testing;
 using game::DataCollector;
@@ -46,11 +47,8 @@ json playerTemplate(const std::string& name) {
                 {"components", json::array({json{{"type", "TestPlayer"}}, json{{"type", "CharacterController"}}})}};
 }
 
-// Records the grenade count the level start hands to the HUD.
-class GrenadeHub : public platform::StandIn<MessageCenter> {
-public:
-    void InitGrenade(int num) override { trace.push_back("InitGrenade(" + std::to_string(num) + ")"); }
-};
+// The hub with the grenade count the level start hands to the HUD recorded into the trace.
+const testing_support::HubRoles kGrenadeHubRoles{.stub = {"InitGrenade"}};
 
 class CountingInput : public platform::StandIn<game::GameInput> {
 public:
@@ -127,7 +125,8 @@ protected:
 };
 
 TEST_F(LevelStartTest, ChosenCharacterStartsAtTheSpawnPointAndTheLevelIsSetUp) {
-    GrenadeHub hub;
+    testing_support::RecordingHub hub{kGrenadeHubRoles};
+    hub.traceInto(trace);
     CountingInput input;
     UIDatabaseScript::setCurrectCharacterId("FutureSoldier");
     Prefs::setInt("toolkits_grenades", 5);

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "level/Direct.h"
+#include "level/LevelFixtures.h"
 #include "level/MessageCenter.h"
 #include "level/Sence.h"
 #include "level/SpawnPoint.h"
 #include "platform/World.h"
-#include "level/LevelFixtures.h"
 #include "support/TestWorld.h"
 
 using namespace level_testing;

@@ -11,7 +11,7 @@
 #include "platform/Random.h"
 #include "platform/physics/Physics.h"
 #include "support/PhysicsFixture.h"
-#include "platform/Singleton.h"
+#include "support/RecordingHub.h"
 
 using namespace flow_testing;
 using namespace testing_support;
@@ -32,21 +32,20 @@ struct Birth {
     platform::Ref<Enemy> enemy;
 };
 
-// The hub as the spawn points see it: a settable enemy count, cap and player position.
-class SpawnHub : public MessageCenter {
+// The hub as the spawn points see it: births are taken over, each kept with the state the enemy was
+// born in; the enemy count, cap and player position are the test's.
+class SpawnHub : public testing_support::RecordingHub {
 public:
+    SpawnHub() : RecordingHub({.stub = {"EnemyBirth"}}) {
+        curEnemies = 0;
+        maxEnemies = 100;
+        playerPos = Vector3(0.0f);
+    }
     void EnemyBirth(Enemy* e, bool notice) override {
         births.push_back({e->name, notice, e->isInVision, e->isPartoling, platform::Ref<Enemy>(e)});
-        trace.push_back("EnemyBirth(" + e->name + ")");
+        RecordingHub::EnemyBirth(e, notice);
     }
-    int GetCurEnemyNum() override { return curEnemies; }
-    int GetMaxEnemyNum() override { return maxEnemies; }
-    Vector3 GetPlayerPos() override { return playerPos; }
-
     std::vector<Birth> births;
-    int curEnemies = 0;
-    int maxEnemies = 100;
-    Vector3 playerPos{0.0f};
 };
 
 class SpawnPointTest : public ::testing::Test {
@@ -58,7 +57,6 @@ protected:
                         {"C", enemyTemplate("C")},
                         {"D", enemyTemplate("D")},
                         {"Crate", nlohmann::json{{"name", "Crate"}}}});
-        platform::Singleton<MessageCenter>::install(&hub);
         addGround(w, 0.0f);
         trace.clear();
         w.step();  // the first frame has no elapsed time
@@ -80,8 +78,8 @@ protected:
         return out;
     }
 
-    SpawnHub hub;  // outlives the world
     TestWorld w;
+    SpawnHub hub;
 };
 
 TEST_F(SpawnPointTest, GroundPointIsTheHitBelowOrTheOriginWithAnError) {

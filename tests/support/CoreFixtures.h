@@ -1,5 +1,5 @@
 #pragma once
-// Fixtures for the saved-progress tests: the data store's scene, a recording event hub, a
+// Fixtures for the saved-progress tests: the data store's scene, the hub's roles for them, a
 // "showMsg" listener and readable dumps of the saved preferences.
 #include <functional>
 #include <map>
@@ -9,15 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Messenger.h"
 #include "core/AssetBundleManager.h"
+#include "core/Messenger.h"
 #include "core/UIDatabaseScript.h"
-#include "level/MessageCenter.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
-#include "platform/Text.h"
-#include "support/TestWorld.h"
 #include "platform/Singleton.h"
+#include "platform/Text.h"
+#include "support/RecordingHub.h"
+#include "support/TestWorld.h"
 
 namespace testing_support {
 
@@ -69,20 +69,8 @@ inline game::UIDatabaseScript& relaunch(TestWorld& w, const std::string& sceneNa
     return *platform::GameObject::find("Database")->getComponent<game::UIDatabaseScript>();
 }
 
-// Stands in for the hub while alive: records what reaches it and passes money on to the purse,
-// as the hub does.
-class RecordingHub : public platform::StandIn<game::MessageCenter> {
-public:
-
-    void NoticeAppear(int index) override { notices.push_back(index); }
-    void EarnMoney(float num, bool showInUI, bool dataCollect) override {
-        earnings.emplace_back(num, showInUI, dataCollect);
-        game::UIDatabaseScript::EarnMoney(num);
-    }
-
-    std::vector<int> notices;
-    std::vector<std::tuple<float, bool, bool>> earnings;
-};
+// The hub as the achievement rules reach it: the popup recorded, the payment recorded and made.
+inline const RecordingHub::Roles kAchievementRoles{.stub = {"NoticeAppear"}, .watch = {"EarnMoney"}};
 
 // Watches the asset cache's UnLoadAll while alive.
 class AssetCacheSpy {
