@@ -55,7 +55,7 @@ struct Frame {
     Target target, hidden;
 };
 
-class LevelRun : public ::testing::Test {
+class LevelRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scripted_level::openContent(tw);
@@ -120,7 +120,7 @@ protected:
     std::vector<Frame> frames;
 };
 
-TEST_F(LevelRun, TheScriptedRoadWalksTurnsSwitchesReloadsAndHits) {
+TEST_F(LevelRunTest, TheScriptedRoadWalksTurnsSwitchesReloadsAndHits) {
     play();
     ASSERT_FALSE(frames.empty());
 
@@ -172,7 +172,7 @@ TEST_F(LevelRun, TheScriptedRoadWalksTurnsSwitchesReloadsAndHits) {
     tw.expectLog(LogLevel::Info, "Final health of Hidden: 500/500 after 0 hits (0 in the head)");
 }
 
-TEST_F(LevelRun, WithoutTheWallTheLastBurstHitsTheTargetBehindIt) {
+TEST_F(LevelRunTest, WithoutTheWallTheLastBurstHitsTheTargetBehindIt) {
     platform::destroy(GameObject::find("Scene/WallRight"));
     play();
     ASSERT_FALSE(frames.empty());
@@ -190,7 +190,7 @@ std::string quoted(const std::string& s) {
     return q + "'";
 }
 
-TEST(LevelRunGame, PrintsTheHitsAndTheFinalHealth) {
+TEST(LevelRunGameTest, PrintsTheHitsAndTheFinalHealth) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(::testing::TempDir()) / ("level_run_" + std::to_string(::getpid()));
     fs::create_directories(dir);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/Axeman.h"
-#include "combat/SoldierTestFixture.h"
+#include "combat/SoldierFixture.h"
 #include "platform/Random.h"
 
 using namespace enemy_test;
@@ -45,7 +45,7 @@ int framesUntil(AxeScene& s, F cond, int limit = 200) {
 
 }  // namespace
 
-TEST(Axeman, DashCycleRunsThroughItsStepsAndDashesAgain) {
+TEST(AxemanTest, DashCycleRunsThroughItsStepsAndDashesAgain) {
     AxeScene s;
     Axeman& a = s.makeAxe();
     NavMeshAgent& ag = s.agent();
@@ -93,7 +93,7 @@ TEST(Axeman, DashCycleRunsThroughItsStepsAndDashesAgain) {
     EXPECT_TRUE(a.dashing) << "an axeman out of reach always dashes";
 }
 
-TEST(Axeman, StrikesInMeleeWhenThePlayerIsWithinReach) {
+TEST(AxemanTest, StrikesInMeleeWhenThePlayerIsWithinReach) {
     AxeScene s;
     Axeman& a = s.makeAxe([](Axeman& ax) { ax.attackInterval = 0.1f; });
     s.hub.playerPos = {0, 0, 1.5f};
@@ -103,7 +103,7 @@ TEST(Axeman, StrikesInMeleeWhenThePlayerIsWithinReach) {
     EXPECT_TRUE(s.agent().isStopped());
 }
 
-TEST(Axeman, BornDuringBulletTimeDashesSlowedAndReturnsToItsEditorSpeeds) {
+TEST(AxemanTest, BornDuringBulletTimeDashesSlowedAndReturnsToItsEditorSpeeds) {
     AxeScene s;
     Axeman& a = s.makeAxe();
     NavMeshAgent& ag = s.agent();
@@ -129,7 +129,7 @@ TEST(Axeman, BornDuringBulletTimeDashesSlowedAndReturnsToItsEditorSpeeds) {
     EXPECT_FLOAT_EQ(ag.acceleration, 8.0f);
 }
 
-TEST(Axeman, DeadAxemanStandsAndKeepsOrClearsItsBody) {
+TEST(AxemanTest, DeadAxemanStandsAndKeepsOrClearsItsBody) {
     for (float clearTime : {-1.0f, 5.0f}) {
         SCOPED_TRACE(clearTime);
         AxeScene s;
@@ -156,7 +156,7 @@ TEST(Axeman, DeadAxemanStandsAndKeepsOrClearsItsBody) {
     }
 }
 
-TEST(Axeman, HitWhileDashingPlaysNoHitClipAndKeepsTheAttackSound) {
+TEST(AxemanTest, HitWhileDashingPlaysNoHitClipAndKeepsTheAttackSound) {
     AxeScene s;
     Axeman& a = s.makeAxe();
     s.w.step(2);

@@ -57,7 +57,7 @@ struct InputWorld {
 
 }  // namespace
 
-TEST(GameInputPump, FrameInputsGiveTheHubCallsInOrder) {
+TEST(GameInputTest, FrameInputsGiveTheHubCallsInOrder) {
     struct Row {
         const char* what;
         InGameUIMain::UI_STATUS status;
@@ -101,14 +101,14 @@ TEST(GameInputPump, FrameInputsGiveTheHubCallsInOrder) {
     }
 }
 
-TEST(GameInputPump, SpaceHeldThrowsEveryFrame) {
+TEST(GameInputTest, SpaceHeldThrowsEveryFrame) {
     InputWorld iw;
     InputFeed::keyDown(KeyCode::Space);
     iw.w.step(3);
     EXPECT_EQ(iw.hub.calls(), Calls(3, "ThrowGrenade"));
 }
 
-TEST(GameInputPump, QReleaseTurnsTheZoomOffAndFire2Toggles) {
+TEST(GameInputTest, QReleaseTurnsTheZoomOffAndFire2Toggles) {
     InputWorld iw;
     InputFeed::button("Fire2", true);
     iw.w.step();
@@ -129,7 +129,7 @@ TEST(GameInputPump, QReleaseTurnsTheZoomOffAndFire2Toggles) {
     EXPECT_EQ(iw.hub.calls(), Calls{"SwitchWeapon"});
 }
 
-TEST(GameInputPump, GrenadeLockLastsMoreThanDeferTime) {
+TEST(GameInputTest, GrenadeLockLastsMoreThanDeferTime) {
     InputWorld iw;
     iw.input().DisableGrenade();
     InputFeed::keyDown(KeyCode::Space);
@@ -143,7 +143,7 @@ TEST(GameInputPump, GrenadeLockLastsMoreThanDeferTime) {
     EXPECT_FALSE(iw.input().disableGrenade);
 }
 
-TEST(GameInputPolls, FireFollowsTheButtonWhileInputIsLive) {
+TEST(GameInputTest, FireFollowsTheButtonWhileInputIsLive) {
     InputWorld iw;
     GameInput& in = iw.input();
     EXPECT_FALSE(in.Fire()) << "no fire button in the scene";
@@ -172,7 +172,7 @@ TEST(GameInputPolls, FireFollowsTheButtonWhileInputIsLive) {
     EXPECT_FALSE(in.Fire()) << "a destroyed fire button holds nothing";
 }
 
-TEST(GameInputPolls, ZoomNeedsTimeInputAndTheToggle) {
+TEST(GameInputTest, ZoomNeedsTimeInputAndTheToggle) {
     InputWorld iw;
     GameInput& in = iw.input();
     EXPECT_FALSE(in.Zoom());
@@ -188,7 +188,7 @@ TEST(GameInputPolls, ZoomNeedsTimeInputAndTheToggle) {
     EXPECT_FALSE(in.Zoom());
 }
 
-TEST(GameInputPolls, GetAxisAnswersForwardThenSideways) {
+TEST(GameInputTest, GetAxisAnswersForwardThenSideways) {
     InputWorld iw;
     GameInput& in = iw.input();
     EXPECT_EQ(in.GetAxis(), platform::Vector2(0, 0)) << "no stick in the scene";
@@ -223,7 +223,7 @@ TEST(GameInputPolls, GetAxisAnswersForwardThenSideways) {
     EXPECT_EQ(in.GetAxis(), platform::Vector2(0, 0)) << "the stick of an unloaded scene";
 }
 
-TEST(GameInputClicks, TwinsIgnoreInputSwitchAndTimeScale) {
+TEST(GameInputTest, TwinsIgnoreInputSwitchAndTimeScale) {
     InputWorld iw;
     GameInput& in = iw.input();
     in.Enable(false);
@@ -278,7 +278,7 @@ struct KeyPanel {
 
 }  // namespace
 
-TEST(ButtonTypePanel, AClickIsHandledOnTheNextFrameInKeyOrder) {
+TEST(ButtonTypeTest, AClickIsHandledOnTheNextFrameInKeyOrder) {
     InputWorld iw;
     testing_support::UiFixture ui(iw.w);
     KeyPanel keys(iw.w, ui);
@@ -303,7 +303,7 @@ TEST(ButtonTypePanel, AClickIsHandledOnTheNextFrameInKeyOrder) {
     EXPECT_EQ(iw.hub.calls().size(), 5u) << "each flag is cleared";
 }
 
-TEST(ButtonTypePanel, FirstQAndRWriteTheTutorialKeysOnce) {
+TEST(ButtonTypeTest, FirstQAndRWriteTheTutorialKeysOnce) {
     InputWorld iw;
     testing_support::UiFixture ui(iw.w);
     KeyPanel keys(iw.w, ui);
@@ -326,7 +326,7 @@ TEST(ButtonTypePanel, FirstQAndRWriteTheTutorialKeysOnce) {
         << "the keys work with keyboard input off";
 }
 
-TEST(ButtonTypePanel, AKeyWithoutAMessageComponentLeavesTheOthersWired) {
+TEST(ButtonTypeTest, AKeyWithoutAMessageComponentLeavesTheOthersWired) {
     InputWorld iw;
     testing_support::UiFixture ui(iw.w);
     KeyPanel keys(iw.w, ui, false);
@@ -340,7 +340,7 @@ TEST(ButtonTypePanel, AKeyWithoutAMessageComponentLeavesTheOthersWired) {
     EXPECT_EQ(iw.hub.calls(), (Calls{"TriggerBulletTime", "ChangeBullet", "ThrowGrenade"}));
 }
 
-TEST(MyFireButton, PressHoldsAndHidingLetsGo) {
+TEST(MyFireTest, PressHoldsAndHidingLetsGo) {
     InputWorld iw;
     testing_support::UiFixture ui(iw.w);
     auto& fireKey = ui.target("Fire", {200, 0}, {80, 80}, 1, false);

@@ -18,7 +18,7 @@
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "platform/render/Camera.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/PhysicsFixture.h"
 #include "support/RecordingHub.h"
 #include "support/TestWorld.h"
@@ -280,7 +280,7 @@ bool near(const Vector3& a, const Vector3& b, float eps = 1e-4f) { return platfo
 
 // --- start-up -------------------------------------------------------------------------------
 
-TEST(PlayerStartUp, AttributesFromTheDataStoreOrTheTemplate) {
+TEST(PlayerTest, AttributesFromTheDataStoreOrTheTemplate) {
     struct Row {
         float hp, atk, speed, defence;
         float expHP, expAtk, expSpeed, expDefence;
@@ -313,7 +313,7 @@ TEST(PlayerStartUp, AttributesFromTheDataStoreOrTheTemplate) {
     }
 }
 
-TEST(PlayerStartUp, BothSavedWeaponsAreMadeOnTheHandAndTheFirstIsEquipped) {
+TEST(PlayerTest, BothSavedWeaponsAreMadeOnTheHandAndTheFirstIsEquipped) {
     Rig rig;  // slots {0, 7}
     rig.w.step();
     Player& p = *rig.player;
@@ -356,7 +356,7 @@ TEST(PlayerStartUp, BothSavedWeaponsAreMadeOnTheHandAndTheFirstIsEquipped) {
     EXPECT_FLOAT_EQ(p.intervalTimer, 0.1f);
 }
 
-TEST(PlayerStartUp, EmptySecondSlotAndNumbersBeyondTheList) {
+TEST(PlayerTest, EmptySecondSlotAndNumbersBeyondTheList) {
     {
         Options o;
         o.mainId = "M-16";
@@ -388,7 +388,7 @@ TEST(PlayerStartUp, EmptySecondSlotAndNumbersBeyondTheList) {
     }
 }
 
-TEST(PlayerStartUp, EmptyFirstSlotShowsNoWeaponAndAsksNothingOfIt) {
+TEST(PlayerTest, EmptyFirstSlotShowsNoWeaponAndAsksNothingOfIt) {
     Options o;
     o.mainId = "";
     Rig rig(o);
@@ -406,7 +406,7 @@ TEST(PlayerStartUp, EmptyFirstSlotShowsNoWeaponAndAsksNothingOfIt) {
     rig.w.step();
 }
 
-TEST(PlayerStartUp, MissingSceneData) {
+TEST(PlayerTest, MissingSceneData) {
     Options o;
     o.weaponManager = false;
     o.camera = false;
@@ -433,7 +433,7 @@ TEST(PlayerStartUp, MissingSceneData) {
 
 // --- damage ------------------------------------------------------------------------------------
 
-TEST(PlayerDamage, DefenceShieldAndDeath) {
+TEST(PlayerTest, DefenceShieldAndDeath) {
     struct Row {
         float damage, defense;
         bool shield, deadBefore;
@@ -482,7 +482,7 @@ TEST(PlayerDamage, DefenceShieldAndDeath) {
     }
 }
 
-TEST(PlayerDamage, AHitRestartsTheIdleCount) {
+TEST(PlayerTest, AHitRestartsTheIdleCount) {
     Rig rig;
     rig.start();
     rig.w.step(4);
@@ -491,7 +491,7 @@ TEST(PlayerDamage, AHitRestartsTheIdleCount) {
     EXPECT_EQ(rig.player->idleTimer, 0.0f);
 }
 
-TEST(PlayerDamage, DiesOnceAndReportsHealthAsARatio) {
+TEST(PlayerTest, DiesOnceAndReportsHealthAsARatio) {
     Rig rig;
     rig.start();
     Player& p = *rig.player;
@@ -510,7 +510,7 @@ TEST(PlayerDamage, DiesOnceAndReportsHealthAsARatio) {
     EXPECT_LE(p.CurHP(), 0.0f);
 }
 
-TEST(PlayerDamage, BulletHitTakesTheRecordsDamageAsGiven) {
+TEST(PlayerTest, BulletHitTakesTheRecordsDamageAsGiven) {
     // The bullet has already doubled a head hit; the player must not double it again.
     struct Row {
         float damage;
@@ -526,7 +526,7 @@ TEST(PlayerDamage, BulletHitTakesTheRecordsDamageAsGiven) {
     }
 }
 
-TEST(PlayerDamage, HealthReportWithoutMaximumIsZero) {
+TEST(PlayerTest, HealthReportWithoutMaximumIsZero) {
     Options o;
     o.templateHP = 0;
     Rig rig(o);
@@ -536,7 +536,7 @@ TEST(PlayerDamage, HealthReportWithoutMaximumIsZero) {
     EXPECT_FLOAT_EQ(rig.player->GetCurHpRatio(), 0.0f);
 }
 
-TEST(PlayerDamage, ScreenBloodBySideOfTheShooter) {
+TEST(PlayerTest, ScreenBloodBySideOfTheShooter) {
     struct Row {
         const char* what;
         Vector3 shooter;  // relative to the player, who faces +z
@@ -576,7 +576,7 @@ TEST(PlayerDamage, ScreenBloodBySideOfTheShooter) {
 
 // --- weapons: switching and reloading ---------------------------------------------------------
 
-TEST(PlayerWeapons, SwitchSwapsSlotsAndAbandonsAReload) {
+TEST(PlayerTest, SwitchSwapsSlotsAndAbandonsAReload) {
     Rig rig;
     rig.start();
     Player& p = *rig.player;
@@ -606,7 +606,7 @@ TEST(PlayerWeapons, SwitchSwapsSlotsAndAbandonsAReload) {
     EXPECT_EQ(rig.changeWeapon->plays, 2);
 }
 
-TEST(PlayerWeapons, ReloadRouting) {
+TEST(PlayerTest, ReloadRouting) {
     struct Row {
         const char* what;
         WeaponSetup setup;
@@ -644,7 +644,7 @@ TEST(PlayerWeapons, ReloadRouting) {
 
 // --- movement ----------------------------------------------------------------------------------
 
-TEST(PlayerMovement, SpeedFromTheStick) {
+TEST(PlayerTest, SpeedFromTheStick) {
     struct Row {
         float x, y, expected;
     };
@@ -660,7 +660,7 @@ TEST(PlayerMovement, SpeedFromTheStick) {
     }
 }
 
-TEST(PlayerMovement, BulletTimeSlowsRunningAndRaisesAttack) {
+TEST(PlayerTest, BulletTimeSlowsRunningAndRaisesAttack) {
     for (float atk : {0.0f, 15.0f}) {
         Rig rig;
         DB::setToolkitAttribute("Atk", atk, false);
@@ -679,7 +679,7 @@ TEST(PlayerMovement, BulletTimeSlowsRunningAndRaisesAttack) {
     }
 }
 
-TEST(PlayerMovement, NoOvershootOnALongFrame) {
+TEST(PlayerTest, NoOvershootOnALongFrame) {
     Rig rig;
     rig.start();
     rig.stick.axis = {1.0f, 0.0f};
@@ -688,7 +688,7 @@ TEST(PlayerMovement, NoOvershootOnALongFrame) {
     EXPECT_NEAR(rig.player->moveSpeed, 30.0f, 1e-4f);
 }
 
-TEST(PlayerMovement, MovesRelativeToTheCameraOnTheGround) {
+TEST(PlayerTest, MovesRelativeToTheCameraOnTheGround) {
     Rig rig;
     // Camera turned to +x and pitched down: its flat forward is +x, its right -z.
     rig.cam->transform().setRotation(platform::euler(30.0f, 90.0f, 0.0f));
@@ -716,7 +716,7 @@ TEST(PlayerMovement, MovesRelativeToTheCameraOnTheGround) {
     EXPECT_NEAR(rig.player->moveSpeed, 0.0f, 1e-3f);
 }
 
-TEST(PlayerMovement, FallsUnderGravityUntilGrounded) {
+TEST(PlayerTest, FallsUnderGravityUntilGrounded) {
     Options o;
     o.feet = {0.0f, 5.0f, 0.0f};
     Rig rig(o);
@@ -733,7 +733,7 @@ TEST(PlayerMovement, FallsUnderGravityUntilGrounded) {
     EXPECT_FLOAT_EQ(rig.player->verticalSpeed, 0.0f) << "grounded: no falling speed";
 }
 
-TEST(PlayerMovement, ThrowAndRocketShotRootThePlayer) {
+TEST(PlayerTest, ThrowAndRocketShotRootThePlayer) {
     for (const char* clip : {"throw", "attack2"}) {
         Options o;
         o.clipsByTest = true;
@@ -751,7 +751,7 @@ TEST(PlayerMovement, ThrowAndRocketShotRootThePlayer) {
 
 // --- per-frame gating ---------------------------------------------------------------------------
 
-TEST(PlayerFrame, PausedFrameStopsAudioAndLoops) {
+TEST(PlayerTest, PausedFrameStopsAudioAndLoops) {
     Rig rig;
     rig.start();
     Player& p = *rig.player;
@@ -770,7 +770,7 @@ TEST(PlayerFrame, PausedFrameStopsAudioAndLoops) {
     EXPECT_GT(p.moveSpeed, 0.0f);
 }
 
-TEST(PlayerFrame, DeadPlayerDoesNotMove) {
+TEST(PlayerTest, DeadPlayerDoesNotMove) {
     Rig rig;
     rig.start();
     rig.w.step(4, 0.05);
@@ -784,7 +784,7 @@ TEST(PlayerFrame, DeadPlayerDoesNotMove) {
 
 // --- grenades ----------------------------------------------------------------------------------
 
-TEST(PlayerGrenade, ThrowTypeFromTheStick) {
+TEST(PlayerTest, ThrowTypeFromTheStick) {
     struct Row {
         float x, y;
         int type;
@@ -806,7 +806,7 @@ TEST(PlayerGrenade, ThrowTypeFromTheStick) {
     }
 }
 
-TEST(PlayerGrenade, IgnoredDuringAReload) {
+TEST(PlayerTest, IgnoredDuringAReload) {
     Rig rig;
     rig.start();
     rig.player->ChangeBullet();
@@ -816,7 +816,7 @@ TEST(PlayerGrenade, IgnoredDuringAReload) {
     EXPECT_EQ(rig.throwing->plays, 0);
 }
 
-TEST(PlayerGrenade, ClipEventsThrowFromTheHandAlongTheFlatCameraForward) {
+TEST(PlayerTest, ClipEventsThrowFromTheHandAlongTheFlatCameraForward) {
     Rig rig;
     rig.cam->transform().setRotation(platform::euler(20.0f, 0.0f, 0.0f));
     rig.start();
@@ -847,7 +847,7 @@ TEST(PlayerGrenade, ClipEventsThrowFromTheHandAlongTheFlatCameraForward) {
     EXPECT_EQ(eventsStartingWith("MP9(Clone).Equiped").size(), 1u);
 }
 
-TEST(PlayerGrenade, ThrownTemplateWithoutParabolaStillCountsTheGrenade) {
+TEST(PlayerTest, ThrownTemplateWithoutParabolaStillCountsTheGrenade) {
     Rig rig;
     auto* thrown = platform::GameObject::find("Grenade");
     platform::destroy(thrown->getComponent<TestParabola>());
@@ -860,7 +860,7 @@ TEST(PlayerGrenade, ThrownTemplateWithoutParabolaStillCountsTheGrenade) {
 
 // --- revival and healing --------------------------------------------------------------------------
 
-TEST(PlayerRevive, ByNameRestoresHealthSpeedWeaponsAndHidesTheHandGrenade) {
+TEST(PlayerTest, ByNameRestoresHealthSpeedWeaponsAndHidesTheHandGrenade) {
     for (const char* vice : {"HandGun", ""}) {
         Options o;
         o.viceId = vice;
@@ -898,7 +898,7 @@ TEST(PlayerRevive, ByNameRestoresHealthSpeedWeaponsAndHidesTheHandGrenade) {
     }
 }
 
-TEST(PlayerHeal, CappedAtMaximumIgnoredWhileDead) {
+TEST(PlayerTest, CappedAtMaximumIgnoredWhileDead) {
     Options o;
     o.buff = true;
     Rig rig(o);
@@ -933,7 +933,7 @@ TEST(PlayerHeal, CappedAtMaximumIgnoredWhileDead) {
     EXPECT_EQ(rig.hub.args<float>("UpdateHP").size(), reports);
 }
 
-TEST(PlayerHeal, WithoutBuffComponent) {
+TEST(PlayerTest, WithoutBuffComponent) {
     Rig rig;
     rig.start();
     rig.player->CurHP(10.0f);

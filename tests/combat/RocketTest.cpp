@@ -3,7 +3,7 @@
 #include "combat/BulletMarks.h"
 #include "combat/Player.h"
 #include "combat/Rocket.h"
-#include "combat/WeaponTestDoubles.h"
+#include "combat/WeaponFixture.h"
 #include "platform/Content.h"
 #include "platform/World.h"
 #include "platform/render/Renderer.h"
@@ -61,7 +61,7 @@ struct RocketWorld : TestWorld {
 
 }  // namespace
 
-TEST(Rocket, ExplodesAroundThePreviousPositionWithARadiusTwoSphere) {
+TEST(RocketTest, ExplodesAroundThePreviousPositionWithARadiusTwoSphere) {
     RocketWorld w;
     // Beside the flight line by 1.5: a ray would pass, the sphere of radius 2 touches it.
     addBox(w, "Pillar", {2.5f, 1, 25}, {1, 2, 1});
@@ -82,7 +82,7 @@ TEST(Rocket, ExplodesAroundThePreviousPositionWithARadiusTwoSphere) {
     EXPECT_FALSE(obj);
 }
 
-TEST(Rocket, HitsFencesAndIgnoresTheTargetLock) {
+TEST(RocketTest, HitsFencesAndIgnoresTheTargetLock) {
     RocketWorld w;
     GameObject& cam = w.make("Main Camera");
     makeLockCamera(cam, true);
@@ -94,7 +94,7 @@ TEST(Rocket, HitsFencesAndIgnoresTheTargetLock) {
     EXPECT_EQ(decals(), (std::vector<std::string>{"Fence"}));
 }
 
-TEST(Rocket, VisibleAtOnceAndRemovedQuietlyAfterItsLifetime) {
+TEST(RocketTest, VisibleAtOnceAndRemovedQuietlyAfterItsLifetime) {
     RocketWorld w;
     Rocket& r = w.fire({0, 100, 0}, {0, 0, 1});
     Ref<GameObject> obj = &r.gameObject();
@@ -108,7 +108,7 @@ TEST(Rocket, VisibleAtOnceAndRemovedQuietlyAfterItsLifetime) {
     EXPECT_EQ(w.hub.names(), (std::vector<std::string>{"DestroyBullet"})) << "no explosion";
 }
 
-TEST(Rocket, MarkWithoutBulletMarksSkipsTheDecal) {
+TEST(RocketTest, MarkWithoutBulletMarksSkipsTheDecal) {
     RocketWorld w;
     w.addTemplates({{"PlainMark", json{{"name", "PlainMark"}}}});
     w.content().findTemplate("Rocket")->getComponent<Bullet>()->bulletMark = w.content().findTemplate("PlainMark");

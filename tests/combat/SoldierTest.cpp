@@ -6,7 +6,7 @@
 #include "combat/GrenadeParabolaEnemy.h"
 #include "combat/GrenadeSoldier.h"
 #include "combat/GunSoldier.h"
-#include "combat/SoldierTestFixture.h"
+#include "combat/SoldierFixture.h"
 #include "core/UIDatabaseScript.h"
 #include "level/SpawnPoint.h"
 #include "platform/Random.h"
@@ -54,7 +54,7 @@ struct GunScene : SoldierScene {
 
 }  // namespace
 
-TEST(Soldier, GunFiresBurstsOfOneMoreThanBulletNumberThenReloads) {
+TEST(SoldierTest, GunFiresBurstsOfOneMoreThanBulletNumberThenReloads) {
     GunScene s;
     GunSoldier& g = s.makeGun();
     s.w.step();  // first frame: start-up, no time has passed
@@ -84,7 +84,7 @@ TEST(Soldier, GunFiresBurstsOfOneMoreThanBulletNumberThenReloads) {
     EXPECT_FLOAT_EQ(shots()[4].time - shots()[3].time, 2.0625f) << "reloadTimer must pass reloadInterval";
 }
 
-TEST(Soldier, GunOutOfRangeRunsAtThePlayerOnceTheAttackClipEnds) {
+TEST(SoldierTest, GunOutOfRangeRunsAtThePlayerOnceTheAttackClipEnds) {
     GunScene s;
     GunSoldier& g = s.makeGun();
     s.w.step(2);
@@ -102,7 +102,7 @@ TEST(Soldier, GunOutOfRangeRunsAtThePlayerOnceTheAttackClipEnds) {
     EXPECT_FALSE(s.attackSound->isPlaying());
 }
 
-TEST(Soldier, GunWithABadBulletTemplateDestroysTheCopyAndStillCountsTheShot) {
+TEST(SoldierTest, GunWithABadBulletTemplateDestroysTheCopyAndStillCountsTheShot) {
     GunScene s;
     GunSoldier& g = s.makeGun([&](GunSoldier& gs) { gs.bulletPrefab = s.templ("Plain"); });
     s.w.step(2);
@@ -114,7 +114,7 @@ TEST(Soldier, GunWithABadBulletTemplateDestroysTheCopyAndStillCountsTheShot) {
     EXPECT_EQ(countNamed("Plain(Clone)"), 0);
 }
 
-TEST(Soldier, GunDeathHidesTheMuzzleFlash) {
+TEST(SoldierTest, GunDeathHidesTheMuzzleFlash) {
     GunScene s;
     GunSoldier& g = s.makeGun();
     s.w.step(2);
@@ -129,7 +129,7 @@ TEST(Soldier, GunDeathHidesTheMuzzleFlash) {
     EXPECT_NEAR(platform::angle(stains[0]->transform().rotation(), s.stain->transform().rotation()), 0.0f, 1e-3f);
 }
 
-TEST(Soldier, BodyIsClearedAfterClearBodyTimeAndFiveTimesLongerInBulletTime) {
+TEST(SoldierTest, BodyIsClearedAfterClearBodyTimeAndFiveTimesLongerInBulletTime) {
     for (bool bulletTime : {false, true}) {
         SCOPED_TRACE(bulletTime);
         SoldierScene s;
@@ -150,7 +150,7 @@ TEST(Soldier, BodyIsClearedAfterClearBodyTimeAndFiveTimesLongerInBulletTime) {
     }
 }
 
-TEST(Soldier, DeadSoldierIgnoresHits) {
+TEST(SoldierTest, DeadSoldierIgnoresHits) {
     SoldierScene s;
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0});
     s.w.step();
@@ -164,7 +164,7 @@ TEST(Soldier, DeadSoldierIgnoresHits) {
     EXPECT_EQ(s.hub.names(), std::vector<std::string>{"EnemyDeath"});
 }
 
-TEST(Soldier, HitTable) {
+TEST(SoldierTest, HitTable) {
     SoldierScene s;
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0});
     s.hub.playerPos = {0, 0, 30};
@@ -212,7 +212,7 @@ TEST(Soldier, HitTable) {
     EXPECT_EQ(s.hub.names(), (std::vector<std::string>{"HeadShoot", "EnemyDeath"}));
 }
 
-TEST(Soldier, StandWhenAttackedHoldsTheAgentForHalfASecond) {
+TEST(SoldierTest, StandWhenAttackedHoldsTheAgentForHalfASecond) {
     SoldierScene s(kFrame);
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0}, [](CloseSoldier& cs) {
         cs.standWhenAttacked = true;
@@ -233,7 +233,7 @@ TEST(Soldier, StandWhenAttackedHoldsTheAgentForHalfASecond) {
     EXPECT_FALSE(s.agent().isStopped()) << "chases again";
 }
 
-TEST(Soldier, MeleeTurnsUntilFacingThenStrikesOnItsAttackEvent) {
+TEST(SoldierTest, MeleeTurnsUntilFacingThenStrikesOnItsAttackEvent) {
     SoldierScene s;
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0}, [](CloseSoldier& cs) {
         cs.rotateSpeed = 1.0f;  // a quarter of the way per 0.25 s frame
@@ -267,7 +267,7 @@ TEST(Soldier, MeleeTurnsUntilFacingThenStrikesOnItsAttackEvent) {
     EXPECT_TRUE(s.attackSound->isPlaying());
 }
 
-TEST(Soldier, MeleeStrikeFadesInOverATenthOfASecond) {
+TEST(SoldierTest, MeleeStrikeFadesInOverATenthOfASecond) {
     SoldierScene s(kFrame);
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0}, [](CloseSoldier& cs) {
         cs.attackInterval = 0.5f;
@@ -283,7 +283,7 @@ TEST(Soldier, MeleeStrikeFadesInOverATenthOfASecond) {
     EXPECT_FLOAT_EQ(s.state("A1").weight(), 1.0f);
 }
 
-TEST(Soldier, GrenadeSoldierThrowsFromTheHandOnItsAttackEvent) {
+TEST(SoldierTest, GrenadeSoldierThrowsFromTheHandOnItsAttackEvent) {
     SoldierScene s;
     GameObject* hand = nullptr;
     GrenadeSoldier& g = s.make<GrenadeSoldier>({0, 0, 0}, [&](GrenadeSoldier& gs) {
@@ -318,7 +318,7 @@ TEST(Soldier, GrenadeSoldierThrowsFromTheHandOnItsAttackEvent) {
     EXPECT_EQ(game::UIDatabaseScript::GetKillGrenadeSoldierNum(), kills + 1);
 }
 
-TEST(Soldier, BulletTimeScalesClipSpeedsAndTurningFromTheStoredValues) {
+TEST(SoldierTest, BulletTimeScalesClipSpeedsAndTurningFromTheStoredValues) {
     SoldierScene s;
     Soldier& c = s.make<CloseSoldier>({0, 0, 0}, [](CloseSoldier& cs) {
         cs.attackAnimationSpeed = 1.5f;
@@ -342,7 +342,7 @@ TEST(Soldier, BulletTimeScalesClipSpeedsAndTurningFromTheStoredValues) {
     EXPECT_FLOAT_EQ(s.agent().speed, 2.0f);
 }
 
-TEST(Soldier, FewerIdleClipsThanAttackClipsPlaysTheLastIdleClipAndLogsOnce) {
+TEST(SoldierTest, FewerIdleClipsThanAttackClipsPlaysTheLastIdleClipAndLogsOnce) {
     SoldierScene s;
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0}, [](CloseSoldier& cs) {
         cs.idleAnimations = {"I1"};
@@ -357,7 +357,7 @@ TEST(Soldier, FewerIdleClipsThanAttackClipsPlaysTheLastIdleClipAndLogsOnce) {
                   "CloseSoldier \"Soldier\" has fewer idle clips than attack clips; the last idle clip stands in");
 }
 
-TEST(Soldier, EmptyClipSetsPlayNothingAndLogOnce) {
+TEST(SoldierTest, EmptyClipSetsPlayNothingAndLogOnce) {
     GunScene g;
     GunSoldier& gun = g.makeGun([](GunSoldier& gs) {
         gs.attackAnimations.clear();
@@ -372,7 +372,7 @@ TEST(Soldier, EmptyClipSetsPlayNothingAndLogOnce) {
     g.w.expectLog(LogLevel::Error, "GunSoldier \"Soldier\" has no clip in \"deadAnimations\"");
 }
 
-TEST(Soldier, MissingSpineMixesNothingAndBleedsAtTheRoot) {
+TEST(SoldierTest, MissingSpineMixesNothingAndBleedsAtTheRoot) {
     SoldierScene s;
     GameObject& o = s.body("NoSpine", {2, 0, 0}, true, false);
     auto& a = o.addComponent<platform::Animation>();
@@ -396,7 +396,7 @@ TEST(Soldier, MissingSpineMixesNothingAndBleedsAtTheRoot) {
     EXPECT_EQ(s.w.log().count(LogLevel::Error), 0u) << "the spine error is logged once";
 }
 
-TEST(Soldier, PatrolWaitsAtEachPointInPlainFrameTime) {
+TEST(SoldierTest, PatrolWaitsAtEachPointInPlainFrameTime) {
     SoldierScene s;
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0});
     GameObject& route = s.w.make("Route");
@@ -423,7 +423,7 @@ TEST(Soldier, PatrolWaitsAtEachPointInPlainFrameTime) {
     EXPECT_FALSE(s.agent().isStopped());
 }
 
-TEST(Soldier, AShippedSoldierWalksARealTwoPointRouteWaitingAtEachEnd) {
+TEST(SoldierTest, AShippedSoldierWalksARealTwoPointRouteWaitingAtEachEnd) {
     EnemyScene s;
     s.hub.playerPos = {0, 0, 40};  // out of its sight
     std::ifstream file(std::string(SHOOTER_CONTENT_DIR) + "/templates/CloseSoldier.json");
@@ -468,7 +468,7 @@ TEST(Soldier, AShippedSoldierWalksARealTwoPointRouteWaitingAtEachEnd) {
         EXPECT_EQ(visits[static_cast<std::size_t>(i)].stillFrames, 4) << "stands 1 s at each end, leaves in the fifth frame";
 }
 
-TEST(Soldier, TemplateCopyReadsItsSceneDataAndKeepsEditorValuesThroughABirthInBulletTime) {
+TEST(SoldierTest, TemplateCopyReadsItsSceneDataAndKeepsEditorValuesThroughABirthInBulletTime) {
     SoldierScene s;
     s.w.addTemplates({{"Gunner", nlohmann::json::parse(R"({
         "name": "Gunner",

@@ -7,7 +7,7 @@
 #include "combat/MeleeWeapon.h"
 #include "combat/RocketLauncher.h"
 #include "combat/ShooterGameCamera.h"
-#include "combat/WeaponTestDoubles.h"
+#include "combat/WeaponFixture.h"
 #include "platform/Content.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -109,7 +109,7 @@ constexpr float kTol = 1e-4f;
 
 }  // namespace
 
-TEST(Gun, LastRoundAsksForReloadInTheSameCallAndBulletsLeaveTheMuzzle) {
+TEST(GunTest, LastRoundAsksForReloadInTheSameCallAndBulletsLeaveTheMuzzle) {
     WeaponWorld w;
     w.aimAt({0, 1, 12});
     Gun& gun = w.spawn<Gun>("HandGun");
@@ -129,7 +129,7 @@ TEST(Gun, LastRoundAsksForReloadInTheSameCallAndBulletsLeaveTheMuzzle) {
     EXPECT_NEAR(glm::length(s.dir - glm::vec3(0, 0, 10)), 0.0f, kTol) << "towards the aim point, not normalised";
 }
 
-TEST(Gun, DirectionWithoutAimPointAndInTestMode) {
+TEST(GunTest, DirectionWithoutAimPointAndInTestMode) {
     WeaponWorld w;
     Gun& gun = w.spawn<Gun>("HandGun");
     Transform& muzzle = *gun.spawnPoint;
@@ -148,7 +148,7 @@ TEST(Gun, DirectionWithoutAimPointAndInTestMode) {
     EXPECT_EQ(gun.GetBulletNum(), 1);
 }
 
-TEST(Gun, EquipWithAnEmptyMagazineAsksForAReload) {
+TEST(GunTest, EquipWithAnEmptyMagazineAsksForAReload) {
     struct Case {
         const char* tpl;
         int shotsToEmpty;
@@ -172,7 +172,7 @@ TEST(Gun, EquipWithAnEmptyMagazineAsksForAReload) {
     }
 }
 
-TEST(Gun, HeavyGunCyclesItsMuzzles) {
+TEST(GunTest, HeavyGunCyclesItsMuzzles) {
     WeaponWorld w;
     HeavyGun& gun = w.spawn<HeavyGun>("Gatling");
     EXPECT_EQ(gun.GetSpawnPoint(), gun.spawnPointCenter.get());
@@ -182,7 +182,7 @@ TEST(Gun, HeavyGunCyclesItsMuzzles) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(shots()[static_cast<std::size_t>(i)].origin.x, xs[i], kTol) << "shot " << i;
 }
 
-TEST(Gun, HeavyGunWithoutMuzzlesFiresNothing) {
+TEST(GunTest, HeavyGunWithoutMuzzlesFiresNothing) {
     WeaponWorld w;
     HeavyGun& gun = w.spawn<HeavyGun>("Gatling");
     gun.spawnPoints.clear();
@@ -193,7 +193,7 @@ TEST(Gun, HeavyGunWithoutMuzzlesFiresNothing) {
     EXPECT_EQ(w.hub.count("UpdateBulletNum(98)"), 1) << "the rounds are still counted";
 }
 
-TEST(Gun, TemplateWithoutBulletFiresNothingAndStillCounts) {
+TEST(GunTest, TemplateWithoutBulletFiresNothingAndStillCounts) {
     WeaponWorld w;
     Gun& gun = w.spawn<Gun>("HandGun");
     gun.bulletPrefab = w.content().findTemplate("Plain");
@@ -204,7 +204,7 @@ TEST(Gun, TemplateWithoutBulletFiresNothingAndStillCounts) {
     EXPECT_EQ(GameObject::find("Plain(Clone)"), nullptr);
 }
 
-TEST(Gun, MinusTwoMagazineFiresWithoutLimit) {
+TEST(GunTest, MinusTwoMagazineFiresWithoutLimit) {
     WeaponWorld w;
     Gun& gun = w.spawn<Gun>("HandGun");
     gun.bulletMaxNum = -2;
@@ -216,7 +216,7 @@ TEST(Gun, MinusTwoMagazineFiresWithoutLimit) {
     EXPECT_EQ(shots().size(), 40u);
 }
 
-TEST(Gun, SetAttackForceKeepsTheTemplateForceForZeroOrLess) {
+TEST(GunTest, SetAttackForceKeepsTheTemplateForceForZeroOrLess) {
     const struct {
         float given, expected;
     } cases[] = {{0.0f, 10.0f}, {-5.0f, 10.0f}, {0.5f, 0.5f}, {1e-42f, 1e-42f}};
@@ -228,7 +228,7 @@ TEST(Gun, SetAttackForceKeepsTheTemplateForceForZeroOrLess) {
     }
 }
 
-TEST(Gun, EffectsAndSounds) {
+TEST(GunTest, EffectsAndSounds) {
     WeaponWorld w;
     Gun& gun = w.spawn<Gun>("HandGun");
     auto& shell = gun.gameObject().addComponent<ParticleSystem>();
@@ -266,7 +266,7 @@ TEST(Gun, EffectsAndSounds) {
     gun.EndAttackAudio();
 }
 
-TEST(Gun, OnlyTheFirstGunStartedMovesItsPlane) {
+TEST(GunTest, OnlyTheFirstGunStartedMovesItsPlane) {
     WeaponWorld w;
     GameObject& holder = w.make("Holder");
     holder.transform().setPosition({5, 0, 0});
@@ -289,7 +289,7 @@ TEST(Gun, OnlyTheFirstGunStartedMovesItsPlane) {
     EXPECT_EQ(second->transform().parent(), nullptr);
 }
 
-TEST(Gun, PausedWeaponStopsItsOwnAudioEveryFrame) {
+TEST(GunTest, PausedWeaponStopsItsOwnAudioEveryFrame) {
     WeaponWorld w;
     Gun& gun = w.spawn<Gun>("HandGun");
     auto& audio = gun.gameObject().addComponent<AudioSource>();
@@ -309,7 +309,7 @@ TEST(Gun, PausedWeaponStopsItsOwnAudioEveryFrame) {
     Time::setTimeScale(1.0f);
 }
 
-TEST(RocketLauncher, OwnRateLimitInGameTime) {
+TEST(RocketLauncherTest, OwnRateLimitInGameTime) {
     WeaponWorld w;
     w.aimAt({0, 1, 11});
     RocketLauncher& rl = w.spawn<RocketLauncher>("RGP");
@@ -330,7 +330,7 @@ TEST(RocketLauncher, OwnRateLimitInGameTime) {
     EXPECT_NEAR(glm::length(shots()[0].origin - glm::vec3(0, 1, 1)), 0.0f, kTol);
 }
 
-TEST(RocketLauncher, EffectsShowTheLoadedRocketAndPlayUnlessSounding) {
+TEST(RocketLauncherTest, EffectsShowTheLoadedRocketAndPlayUnlessSounding) {
     WeaponWorld w;
     RocketLauncher& rl = w.spawn<RocketLauncher>("RGP");
     addSource(rl.gameObject(), "rocket");
@@ -354,7 +354,7 @@ TEST(RocketLauncher, EffectsShowTheLoadedRocketAndPlayUnlessSounding) {
     EXPECT_EQ(soundLog().back(), "rocket.Stop");
 }
 
-TEST(MeleeWeapon, StrikesThroughTheHubAndPlaysItsSound) {
+TEST(MeleeWeaponTest, StrikesThroughTheHubAndPlaysItsSound) {
     WeaponWorld w;
     MeleeWeapon& knife = w.spawn<MeleeWeapon>("Knife");
     addSource(knife.gameObject(), "swing");
@@ -368,7 +368,7 @@ TEST(MeleeWeapon, StrikesThroughTheHubAndPlaysItsSound) {
     EXPECT_EQ(soundLog(), (std::vector<std::string>{"swing.Play", "swing.Stop"}));
 }
 
-TEST(Weapon, TypesAndSpawnPoints) {
+TEST(WeaponTest, TypesAndSpawnPoints) {
     WeaponWorld w;
     struct Case {
         const char* tpl;

@@ -7,7 +7,7 @@
 #include "core/UIDatabaseScript.h"
 #include "platform/PrefArray.h"
 #include "platform/Prefs.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 using namespace testing_support;
@@ -25,7 +25,7 @@ void saveInt(const char* key, int v) { Prefs::setInt(key, v); }
 
 }  // namespace
 
-TEST(AchievementRules, ThresholdTable) {
+TEST(AchievementManagerTest, ThresholdTable) {
     struct Row {
         const char* name;
         Rule rule;
@@ -90,7 +90,7 @@ TEST(AchievementRules, ThresholdTable) {
     }
 }
 
-TEST(AchievementRules, TheHundredthKillRaisesOnceAndTheFiftiethComesFirst) {
+TEST(AchievementManagerTest, TheHundredthKillRaisesOnceAndTheFiftiethComesFirst) {
     TestWorld w;
     RecordingHub hub(kAchievementRoles);
     auto& db = loadDatabase(w);
@@ -111,7 +111,7 @@ TEST(AchievementRules, TheHundredthKillRaisesOnceAndTheFiftiethComesFirst) {
     EXPECT_EQ(DB::GetCurrentMoney(), 2500.0f + 107.0f + 100.0f);
 }
 
-TEST(AchievementRules, MoneyRule) {
+TEST(AchievementManagerTest, MoneyRule) {
     {
         TestWorld w;
         RecordingHub hub(kAchievementRoles);
@@ -152,7 +152,7 @@ TEST(AchievementRules, MoneyRule) {
     }
 }
 
-TEST(AchievementRules, AMissingRewardPaysNothingButMarksShown) {
+TEST(AchievementManagerTest, AMissingRewardPaysNothingButMarksShown) {
     TestWorld w;
     RecordingHub hub(kAchievementRoles);
     auto& db = loadDatabase(w);
@@ -167,7 +167,7 @@ TEST(AchievementRules, AMissingRewardPaysNothingButMarksShown) {
     EXPECT_EQ(DB::GetCurrentMoney(), 2500.0f);
 }
 
-TEST(AchievementRules, ReEntryThroughThePaymentRaisesEachOnce) {
+TEST(AchievementManagerTest, ReEntryThroughThePaymentRaisesEachOnce) {
     TestWorld w;
     RecordingHub hub(kAchievementRoles);
     auto& db = loadDatabase(w);
@@ -182,7 +182,7 @@ TEST(AchievementRules, ReEntryThroughThePaymentRaisesEachOnce) {
     EXPECT_EQ(DB::GetCurrentMoney(), 2500.0f + 107.0f + 103.0f + 100.0f);
 }
 
-TEST(AchievementRules, NothingIsRaisedBeforeTheFlagsAreLoaded) {
+TEST(AchievementManagerTest, NothingIsRaisedBeforeTheFlagsAreLoaded) {
     TestWorld w;
     RecordingHub hub(kAchievementRoles);
     Prefs::setFloat("setIncrementalMoney", 20000);
@@ -194,7 +194,7 @@ TEST(AchievementRules, NothingIsRaisedBeforeTheFlagsAreLoaded) {
     EXPECT_TRUE(w.log().containsText("achievement 3 cannot be marked shown"));
 }
 
-TEST(AchievementRules, WithoutAHubRewardsGoToThePurse) {
+TEST(AchievementManagerTest, WithoutAHubRewardsGoToThePurse) {
     TestWorld w;
     auto& db = loadDatabase(w);
     registerRewards();

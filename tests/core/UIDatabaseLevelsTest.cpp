@@ -6,7 +6,7 @@
 #include "core/UIDatabaseScript.h"
 #include "platform/PrefArray.h"
 #include "platform/Prefs.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 using namespace testing_support;
@@ -16,7 +16,7 @@ using platform::PrefArray;
 using platform::Prefs;
 using DB = game::UIDatabaseScript;
 
-TEST(UIDatabaseScores, UpdateHighScore) {
+TEST(UIDatabaseScriptTest, UpdateHighScore) {
     {
         TestWorld w;
         DB::UpdateHighScore(3, 500);
@@ -51,7 +51,7 @@ TEST(UIDatabaseScores, UpdateHighScore) {
     }
 }
 
-TEST(UIDatabaseScores, TheTwoTotals) {
+TEST(UIDatabaseScriptTest, TheTwoTotals) {
     TestWorld w;
     loadDatabase(w);
     DB::UpdateHighScore(12, 7000);
@@ -65,7 +65,7 @@ TEST(UIDatabaseScores, TheTwoTotals) {
     EXPECT_EQ(DB::GetTotalScore(), 11);
 }
 
-TEST(UIDatabaseScores, TotalsBeforeAnyLoad) {
+TEST(UIDatabaseScriptTest, TotalsBeforeAnyLoad) {
     TestWorld w;
     EXPECT_EQ(DB::GetTotalScore(), 0);
     PrefArray::setIntArray("highScore", {1, 2});
@@ -74,7 +74,7 @@ TEST(UIDatabaseScores, TotalsBeforeAnyLoad) {
     EXPECT_EQ(DB::classState().highScore->size(), 13u);
 }
 
-TEST(UIDatabaseLevels, UnlocksAndWonFlags) {
+TEST(UIDatabaseScriptTest, UnlocksAndWonFlags) {
     TestWorld w;
     loadDatabase(w);
     EXPECT_FALSE(DB::getLevelUnlockStatus(12));
@@ -94,7 +94,7 @@ TEST(UIDatabaseLevels, UnlocksAndWonFlags) {
     EXPECT_TRUE(DB::getLevelUnlockStatus(5));
 }
 
-TEST(UIDatabaseLevels, AWonMarkMadeAtLevelEntrySurvivesTheNextLoad) {
+TEST(UIDatabaseScriptTest, AWonMarkMadeAtLevelEntrySurvivesTheNextLoad) {
     TestWorld w;
     auto& db = loadDatabase(w);
     DB::MissionComplete(10);
@@ -104,7 +104,7 @@ TEST(UIDatabaseLevels, AWonMarkMadeAtLevelEntrySurvivesTheNextLoad) {
     EXPECT_TRUE(DB::getLevelUnlockStatus(11));
 }
 
-TEST(UIDatabaseLevels, ArraysBeforeAnyLoad) {
+TEST(UIDatabaseScriptTest, ArraysBeforeAnyLoad) {
     TestWorld w;
     EXPECT_EQ(DB::IsMissionComplete(2), 0);
     EXPECT_EQ(DB::IsNoticeAppeared(2), 0);
@@ -115,7 +115,7 @@ TEST(UIDatabaseLevels, ArraysBeforeAnyLoad) {
     EXPECT_TRUE(DB::getNewWaveUnlockStatus(0).empty());
 }
 
-TEST(UIDatabaseLevels, UnlockWave) {
+TEST(UIDatabaseScriptTest, UnlockWave) {
     {
         TestWorld w;
         DB::UnlockWave(1);
@@ -155,7 +155,7 @@ TEST(UIDatabaseLevels, UnlockWave) {
     EXPECT_EQ(Prefs::getString("waveStates"), "True|True|True|False|True|False|False");
 }
 
-TEST(UIDatabaseLevels, UnlockWaveBeyondTheListWithoutRegion) {
+TEST(UIDatabaseScriptTest, UnlockWaveBeyondTheListWithoutRegion) {
     TestWorld w;
     DatabaseLists lists;
     lists.smallWaveLen = {9};
@@ -168,7 +168,7 @@ TEST(UIDatabaseLevels, UnlockWaveBeyondTheListWithoutRegion) {
     EXPECT_EQ(DB::getWaveUnlockStatus().size(), 7u);
 }
 
-TEST(UIDatabaseLevels, RegionButtonsAreGuarded) {
+TEST(UIDatabaseScriptTest, RegionButtonsAreGuarded) {
     TestWorld w;
     loadDatabase(w);
     DB::setNewWaveUnlockStatus(2, 0, true);
@@ -185,7 +185,7 @@ TEST(UIDatabaseLevels, RegionButtonsAreGuarded) {
     EXPECT_EQ(Prefs::getString("1_1"), "False") << "memory only";
 }
 
-TEST(UIDatabaseCounters, EachCounterAsksItsRulesInOrder) {
+TEST(UIDatabaseScriptTest, EachCounterAsksItsRulesInOrder) {
     struct Case {
         const char* name;
         const char* key;
@@ -231,7 +231,7 @@ TEST(UIDatabaseCounters, EachCounterAsksItsRulesInOrder) {
     }
 }
 
-TEST(UIDatabaseCounters, SavedExtremesDoNotWrap) {
+TEST(UIDatabaseScriptTest, SavedExtremesDoNotWrap) {
     TestWorld w;
     auto& db = loadDatabase(w);
     registerRewards();
@@ -241,7 +241,7 @@ TEST(UIDatabaseCounters, SavedExtremesDoNotWrap) {
     EXPECT_EQ(DB::GetHeadShotNum(), 2147483647);
 }
 
-TEST(UIDatabaseSettings, Table) {
+TEST(UIDatabaseScriptTest, Table) {
     TestWorld w;
     loadDatabase(w);
     EXPECT_EQ(DB::getAchievementPrice("7"), 0);
@@ -279,7 +279,7 @@ TEST(UIDatabaseSettings, Table) {
     EXPECT_TRUE(DB::getTurnOnOrTurnOffAutoAim()) << "option switches are memory only";
 }
 
-TEST(UIDatabaseSettings, KeptValuesWithoutReaders) {
+TEST(UIDatabaseScriptTest, KeptValuesWithoutReaders) {
     TestWorld w;
     DB::setCurrentSelectWaveNum(4);
     EXPECT_EQ(DB::getCurrentSelectWaveNum(), 4);
@@ -291,7 +291,7 @@ TEST(UIDatabaseSettings, KeptValuesWithoutReaders) {
     EXPECT_EQ(DB::getWavesLength(), 7);
 }
 
-TEST(UIDatabaseHandOver, EmptyNameDoesNothing) {
+TEST(UIDatabaseScriptTest, EmptyNameDoesNothing) {
     TestWorld w;
     w.addScene("Loading", json{{"objects", json::array()}});
     loadDatabase(w);
@@ -304,7 +304,7 @@ TEST(UIDatabaseHandOver, EmptyNameDoesNothing) {
     EXPECT_EQ(DB::getEnterSceneName(), "");
 }
 
-TEST(UIDatabaseHandOver, SavesUnloadsThenRequestsTheLoadingScene) {
+TEST(UIDatabaseScriptTest, SavesUnloadsThenRequestsTheLoadingScene) {
     TestWorld w;
     w.addScene("Loading", json{{"objects", json::array()}});
     loadDatabase(w);

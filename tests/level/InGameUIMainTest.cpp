@@ -2,7 +2,7 @@
 // mission hint's timing and closing; relays to the in-game widgets.
 #include <gtest/gtest.h>
 
-#include "InGameUIMainTestFixture.h"
+#include "InGameUIMainFixture.h"
 #include "platform/Time.h"
 
 using namespace hud_testing;
@@ -10,7 +10,7 @@ using game::InGameUIMain;
 
 namespace {
 
-class HudTest : public ::testing::Test {
+class InGameUIMainTest : public ::testing::Test {
 protected:
     testing_support::TestWorld w;
     testing_support::RecordingHub hub{kHudHubRoles};
@@ -44,7 +44,7 @@ const StateRow kStates[] = {
 
 }  // namespace
 
-TEST_F(HudTest, EveryStateShowsItsScreenAndSetsInputAimAdsAndTimer) {
+TEST_F(InGameUIMainTest, EveryStateShowsItsScreenAndSetsInputAimAdsAndTimer) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -79,7 +79,7 @@ TEST_F(HudTest, EveryStateShowsItsScreenAndSetsInputAimAdsAndTimer) {
     }
 }
 
-TEST_F(HudTest, InGameSwitchOrderAndScreensDeactivatedRecursively) {
+TEST_F(InGameUIMainTest, InGameSwitchOrderAndScreensDeactivatedRecursively) {
     Hud hud(w);
     hud.wake();
     platform::GameObject& child = w.make("row", hud.screens[1]);
@@ -93,7 +93,7 @@ TEST_F(HudTest, InGameSwitchOrderAndScreensDeactivatedRecursively) {
     EXPECT_LT(at("InGameUI.Init"), at("Timer.Show"));
 }
 
-TEST_F(HudTest, CreationHidesPromptStartsInGameAndClearsTheWinFlag) {
+TEST_F(InGameUIMainTest, CreationHidesPromptStartsInGameAndClearsTheWinFlag) {
     game::WinUI::isWinUI = true;
     hub.OrginStart(false);
     Hud hud(w);
@@ -118,7 +118,7 @@ TEST_F(HudTest, CreationHidesPromptStartsInGameAndClearsTheWinFlag) {
     EXPECT_TRUE(hud.buttons->activeSelf());
 }
 
-TEST_F(HudTest, FirstFrameButtonsFollowAnInactiveInGameScreen) {
+TEST_F(InGameUIMainTest, FirstFrameButtonsFollowAnInactiveInGameScreen) {
     Hud hud(w);
     hud.wake();
     hud.ui->SwitchUIStatus(InGameUIMain::UI_NONE);
@@ -127,7 +127,7 @@ TEST_F(HudTest, FirstFrameButtonsFollowAnInactiveInGameScreen) {
     EXPECT_FALSE(hud.buttons->activeSelf());
 }
 
-TEST_F(HudTest, WorksWithoutButtonsAndSkipsAMissingTimer) {
+TEST_F(InGameUIMainTest, WorksWithoutButtonsAndSkipsAMissingTimer) {
     Hud hud(w, Hud::Options{.buttons = false, .timer = false});
     hud.wake();
     w.step();
@@ -142,7 +142,7 @@ TEST_F(HudTest, WorksWithoutButtonsAndSkipsAMissingTimer) {
     EXPECT_TRUE(named);
 }
 
-TEST_F(HudTest, PauseStopsTimeWhenThePauseScreenOpensNotOnTheSwitch) {
+TEST_F(InGameUIMainTest, PauseStopsTimeWhenThePauseScreenOpensNotOnTheSwitch) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -160,7 +160,7 @@ TEST_F(HudTest, PauseStopsTimeWhenThePauseScreenOpensNotOnTheSwitch) {
     EXPECT_TRUE(input().Enable());
 }
 
-TEST_F(HudTest, ForwardsToScreensTimerAndPopup) {
+TEST_F(InGameUIMainTest, ForwardsToScreensTimerAndPopup) {
     Hud hud(w);
     hud.wake();
     trace.clear();
@@ -175,7 +175,7 @@ TEST_F(HudTest, ForwardsToScreensTimerAndPopup) {
                                                "Timer.Stop", "Timer.Init 45", "Timer.Stop", "NoticeAppear 7"}));
 }
 
-TEST_F(HudTest, RelaysReachTheInGameWidgets) {
+TEST_F(InGameUIMainTest, RelaysReachTheInGameWidgets) {
     Hud hud(w);
     hud.wake();
     trace.clear();
@@ -210,7 +210,7 @@ struct HintRow {
     double closesAfter;  // real seconds after opening at which it is closed (checked at frame steps)
 };
 
-TEST(HudHint, TimingByCodePoints) {
+TEST(InGameUIMainHintTest, TimingByCodePoints) {
     std::string cjk;
     for (int i = 0; i < 40; ++i) cjk += "\xE4\xB8\xAD";  // 40 CJK characters, 120 bytes
     const HintRow rows[] = {
@@ -238,7 +238,7 @@ TEST(HudHint, TimingByCodePoints) {
     }
 }
 
-TEST_F(HudTest, HintClosesWhilePausedAndLeavesTimeScaleAndInputOff) {
+TEST_F(InGameUIMainTest, HintClosesWhilePausedAndLeavesTimeScaleAndInputOff) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -257,7 +257,7 @@ TEST_F(HudTest, HintClosesWhilePausedAndLeavesTimeScaleAndInputOff) {
     EXPECT_FALSE(hud.promptObject->activeSelf());
 }
 
-TEST_F(HudTest, ShowHintLeavesTimeScaleAndASecondHintRestartsTheTiming) {
+TEST_F(InGameUIMainTest, ShowHintLeavesTimeScaleAndASecondHintRestartsTheTiming) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -273,7 +273,7 @@ TEST_F(HudTest, ShowHintLeavesTimeScaleAndASecondHintRestartsTheTiming) {
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);
 }
 
-TEST_F(HudTest, EmptyFirstHintStartsTheMissionsAtOnce) {
+TEST_F(InGameUIMainTest, EmptyFirstHintStartsTheMissionsAtOnce) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -293,7 +293,7 @@ TEST_F(HudTest, EmptyFirstHintStartsTheMissionsAtOnce) {
     EXPECT_EQ(count("MissionStart"), 1);
 }
 
-TEST_F(HudTest, HideHintWithoutAHintDoesNothing) {
+TEST_F(InGameUIMainTest, HideHintWithoutAHintDoesNothing) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -304,7 +304,7 @@ TEST_F(HudTest, HideHintWithoutAHintDoesNothing) {
     EXPECT_EQ(platform::Time::timeScale(), 0.0f);
 }
 
-TEST_F(HudTest, HideHintInPlayRestartsTimeAndInputComesBackAtTheClipEnd) {
+TEST_F(InGameUIMainTest, HideHintInPlayRestartsTimeAndInputComesBackAtTheClipEnd) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -331,7 +331,7 @@ TEST_F(HudTest, HideHintInPlayRestartsTimeAndInputComesBackAtTheClipEnd) {
     EXPECT_FALSE(hud.prompt->head->activeSelf());
 }
 
-TEST_F(HudTest, HideHintUnderTheQuitWarningKeepsTimeStopped) {
+TEST_F(InGameUIMainTest, HideHintUnderTheQuitWarningKeepsTimeStopped) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -342,7 +342,7 @@ TEST_F(HudTest, HideHintUnderTheQuitWarningKeepsTimeStopped) {
     EXPECT_EQ(platform::Time::timeScale(), 0.0f);
 }
 
-TEST_F(HudTest, MoveToPutsThePanelOutOfSightAndHandsControlBack) {
+TEST_F(InGameUIMainTest, MoveToPutsThePanelOutOfSightAndHandsControlBack) {
     Hud hud(w);
     hud.wake();
     platform::GameObject& panel = w.make("panel");
@@ -362,7 +362,7 @@ TEST_F(HudTest, MoveToPutsThePanelOutOfSightAndHandsControlBack) {
     EXPECT_EQ(trace, std::vector<std::string>{"ShowAimCircle"});
 }
 
-TEST_F(HudTest, InstanceClearedWhenTheHudIsDestroyed) {
+TEST_F(InGameUIMainTest, InstanceClearedWhenTheHudIsDestroyed) {
     Hud hud(w);
     hud.wake();
     ASSERT_EQ(InGameUIMain::instance.get(), hud.ui);

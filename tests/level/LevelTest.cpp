@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FlowTestFixtures.h"
+#include "MessageCenterFlowFixture.h"
 #include "combat/ShooterGameCamera.h"
 #include "core/Source.h"
 #include "level/Level.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FlowTestFixtures.h"
+#include "MessageCenterFlowFixture.h"
 #include "level/Direct.h"
 #include "level/Sence.h"
 #include "level/SpawnPoint.h"
@@ -336,9 +336,9 @@ struct RouteCase {
     std::vector<int> visits;
 };
 
-class PatrolRouteTest : public SpawnPointTest, public ::testing::WithParamInterface<RouteCase> {};
+class SpawnPointPatrolTest : public SpawnPointTest, public ::testing::WithParamInterface<RouteCase> {};
 
-TEST_P(PatrolRouteTest, VisitsTheRouteInOrder) {
+TEST_P(SpawnPointPatrolTest, VisitsTheRouteInOrder) {
     const RouteCase& c = GetParam();
     auto& patrol = point<game::SpawnPointPatrol>("Patrol", {0.0f, 5.0f, 0.0f});
     patrol.circle = c.circle;
@@ -354,7 +354,7 @@ TEST_P(PatrolRouteTest, VisitsTheRouteInOrder) {
     EXPECT_EQ(got, c.visits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, PatrolRouteTest,
+INSTANTIATE_TEST_SUITE_P(Routes, SpawnPointPatrolTest,
                          ::testing::Values(RouteCase{"pingpong3", 3, false, {1, 2, 1, 0, 1, 2}},
                                            RouteCase{"pingpong4", 4, false, {1, 2, 3, 2, 1, 0, 1}},
                                            RouteCase{"loop4", 4, true, {1, 2, 3, 0, 1}},

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <string>
 
-#include "FlowTestFixtures.h"
+#include "MessageCenterFlowFixture.h"
 #include "level/Direct.h"
 #include "level/Level.h"
 #include "level/Mission.h"
 #include "level/Sence.h"
 #include "level/SpawnPoint.h"
 #include "platform/ui/Localization.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/PhysicsFixture.h"
 #include "support/RecordingHub.h"
 
@@ -34,9 +34,9 @@ public:
     void Retry() override { level->MyReset(); }
 };
 
-class FlowRetryTest : public ::testing::Test {
+class MessageCenterRetryTest : public ::testing::Test {
 protected:
-    FlowRetryTest() {
+    MessageCenterRetryTest() {
         registerFlowTypes();
         w.addTemplates({{"A", enemyTemplate("A")}, {"F", enemyTemplate("F")}});
         loadDatabase(w, "Map(3)");
@@ -108,7 +108,7 @@ protected:
 
 };
 
-TEST_F(FlowRetryTest, KillAllWaitsForTheRecreatedEnemiesAfterARetry) {
+TEST_F(MessageCenterRetryTest, KillAllWaitsForTheRecreatedEnemiesAfterARetry) {
     closeFirstHint();
     w.step();
     sence->OnTriggerEnter(*heroCollider);

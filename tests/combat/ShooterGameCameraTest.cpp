@@ -125,7 +125,7 @@ struct CameraWorld {
 
 }  // namespace
 
-TEST(ShooterCameraPose, InitPosPutsTheCameraOverTheRightShoulder) {
+TEST(ShooterGameCameraTest, InitPosPutsTheCameraOverTheRightShoulder) {
     {
         CameraWorld c;
         EXPECT_NEAR(glm::distance(c.cameraObject->transform().position(), Vector3(1.3f, 0.4f, 0.0f)), 0.0f, 1e-5f);
@@ -146,7 +146,7 @@ TEST(ShooterCameraPose, InitPosPutsTheCameraOverTheRightShoulder) {
     }
 }
 
-TEST(ShooterCameraPose, WithoutAPlayerTheLateStepDoesNothing) {
+TEST(ShooterGameCameraTest, WithoutAPlayerTheLateStepDoesNothing) {
     TestWorld w;
     GameObject& o = w.make("Main Camera");
     o.addComponent<platform::Camera>();
@@ -157,7 +157,7 @@ TEST(ShooterCameraPose, WithoutAPlayerTheLateStepDoesNothing) {
     EXPECT_EQ(o.transform().position(), Vector3(5, 5, 5));
 }
 
-TEST(ShooterCameraAiming, SensitivitySetsBothAimingSpeeds) {
+TEST(ShooterGameCameraTest, SensitivitySetsBothAimingSpeeds) {
     const std::vector<std::pair<float, float>> rows{{0.0f, 80.0f}, {0.5f, 160.0f}, {0.99f, 238.4f}, {1.0f, 240.0f}};
     for (const auto& [ratio, speed] : rows) {
         SCOPED_TRACE(ratio);
@@ -190,7 +190,7 @@ void addStick(TestWorld& w) {
 
 }  // namespace
 
-TEST(ShooterCameraAiming, DragTurnsByTheFirstMovingTouchOutsideTheStick) {
+TEST(ShooterGameCameraTest, DragTurnsByTheFirstMovingTouchOutsideTheStick) {
     struct Finger {
         float x, y, dx, dy;  // start and movement in the measured frame
     };
@@ -235,7 +235,7 @@ TEST(ShooterCameraAiming, DragTurnsByTheFirstMovingTouchOutsideTheStick) {
     }
 }
 
-TEST(ShooterCameraAiming, PitchStaysWithinItsLimitsAndOneTouchWithoutAStickWorks) {
+TEST(ShooterGameCameraTest, PitchStaysWithinItsLimitsAndOneTouchWithoutAStickWorks) {
     CameraWorld c;
     c.aimOn();
     InputFeed::touchDown(0, 500, 100);
@@ -289,7 +289,7 @@ void expectNear(const std::vector<float>& got, const std::vector<float>& want) {
 
 }  // namespace
 
-TEST(ShooterCameraZoom, SniperZoomNarrowsToEighteenAndBlendsBack) {
+TEST(ShooterGameCameraTest, SniperZoomNarrowsToEighteenAndBlendsBack) {
     ZoomWorld z;
     ASSERT_NE(z.overlay, nullptr);
     EXPECT_FALSE(z.overlay->enabled()) << "hidden at the first frame";
@@ -307,7 +307,7 @@ TEST(ShooterCameraZoom, SniperZoomNarrowsToEighteenAndBlendsBack) {
     EXPECT_FALSE(z.overlay->enabled());
 }
 
-TEST(ShooterCameraZoom, TheZoomBlendsTowardFiftyWhileFiringAndBackToSeventyWithout) {
+TEST(ShooterGameCameraTest, TheZoomBlendsTowardFiftyWhileFiringAndBackToSeventyWithout) {
     {
         ZoomWorld z;
         z.fire->fire = true;
@@ -324,7 +324,7 @@ TEST(ShooterCameraZoom, TheZoomBlendsTowardFiftyWhileFiringAndBackToSeventyWitho
     expectNear(z.frames(5), {31.0f, 44.0f, 57.0f, 70.0f, 70.0f});
 }
 
-TEST(ShooterCameraPose, TheLateStepHaltsWhileTheTimeScaleIsZero) {
+TEST(ShooterGameCameraTest, TheLateStepHaltsWhileTheTimeScaleIsZero) {
     ZoomWorld z;
     z.camera->weaponName = "M-16(Clone)";
     z.aimOn();
@@ -344,7 +344,7 @@ TEST(ShooterCameraPose, TheLateStepHaltsWhileTheTimeScaleIsZero) {
     EXPECT_NE(z.cameraObject->transform().position(), pose);
 }
 
-TEST(ShooterCameraZoom, FiringHoldsTheNarrowViewForThreeSeconds) {
+TEST(ShooterGameCameraTest, FiringHoldsTheNarrowViewForThreeSeconds) {
     ZoomWorld z(false);
     z.camera->weaponName = "M-16(Clone)";
     z.fire->fire = true;
@@ -358,7 +358,7 @@ TEST(ShooterCameraZoom, FiringHoldsTheNarrowViewForThreeSeconds) {
     expectNear(z.frames(4), {60.0f, 65.0f, 70.0f, 70.0f});
 }
 
-TEST(ShooterCameraZoom, OnlyTheSniperRifleZoomsAndNeverWhileReloading) {
+TEST(ShooterGameCameraTest, OnlyTheSniperRifleZoomsAndNeverWhileReloading) {
     ZoomWorld z;
     z.camera->weaponName = "M-16(Clone)";
     for (int i = 0; i < 3; ++i) {
@@ -377,7 +377,7 @@ TEST(ShooterCameraZoom, OnlyTheSniperRifleZoomsAndNeverWhileReloading) {
     EXPECT_NEAR(z.fov(), 70.0f, 1e-3f);
 }
 
-TEST(ShooterCameraZoom, TheViewUpdatesWhileTheAimCircleIsHidden) {
+TEST(ShooterGameCameraTest, TheViewUpdatesWhileTheAimCircleIsHidden) {
     ZoomWorld z(false);
     z.fire->fire = true;
     z.frames(4);
@@ -390,7 +390,7 @@ float flatDistance(const Vector3& a, const Vector3& b) { return glm::length(Vect
 
 }  // namespace
 
-TEST(ShooterCameraAimRay, TheNearestHitBeyondTheGunPlacesTheAimPointAndDecidesTheLock) {
+TEST(ShooterGameCameraTest, TheNearestHitBeyondTheGunPlacesTheAimPointAndDecidesTheLock) {
     struct Row {
         const char* what;
         std::vector<std::pair<float, std::string>> boxes;  // near face z of a box in the line of sight, layer
@@ -423,14 +423,14 @@ TEST(ShooterCameraAimRay, TheNearestHitBeyondTheGunPlacesTheAimPointAndDecidesTh
     }
 }
 
-TEST(ShooterCameraAimRay, WithoutAHitTheAimPointIsNeverCloserThanFive) {
+TEST(ShooterGameCameraTest, WithoutAHitTheAimPointIsNeverCloserThanFive) {
     CameraWorld c;
     c.aimTarget->transform().setPosition({1.3f, 0.4f, 2.0f});
     c.aimOn();
     EXPECT_NEAR(glm::distance(c.aimTarget->transform().position(), Vector3(1.3f, 0.4f, 5.0f)), 0.0f, 1e-3f);
 }
 
-TEST(ShooterCameraAimRay, HiddenCircleOrNoMuzzleLeavesAimPointAndLock) {
+TEST(ShooterGameCameraTest, HiddenCircleOrNoMuzzleLeavesAimPointAndLock) {
     CameraWorld c;
     auto& enemy = addBox(c.w, "Enemy", {1.3f, 0.4f, 21.0f}, Vector3(2.0f), Solid("Enemy"));
     c.aimOn();
@@ -449,7 +449,7 @@ TEST(ShooterCameraAimRay, HiddenCircleOrNoMuzzleLeavesAimPointAndLock) {
     EXPECT_EQ(c.hub.count("UpdateEnemyHPProgress"), reports) << "no boss bar either";
 }
 
-TEST(ShooterCameraAimRay, WithoutATaggedAimTargetTheCameraPlacesItsOwn) {
+TEST(ShooterGameCameraTest, WithoutATaggedAimTargetTheCameraPlacesItsOwn) {
     CameraWorld c(0.0f, false);
     ASSERT_TRUE(ShooterGameCamera::aimTarget);
     EXPECT_TRUE(c.w.log().containsText("No object tagged \"AimTarget\""));
@@ -462,7 +462,7 @@ TEST(ShooterCameraAimRay, WithoutATaggedAimTargetTheCameraPlacesItsOwn) {
     EXPECT_FALSE(ShooterGameCamera::aimTarget) << "the aim point belongs to its level";
 }
 
-TEST(ShooterCameraBossBar, ABossUnderTheCrosshairReportsItsHealthAndPlace) {
+TEST(ShooterGameCameraTest, ABossUnderTheCrosshairReportsItsHealthAndPlace) {
     CameraWorld c;
     GameObject& boss = c.w.make("Armoured");
     boss.setTag("Boss");
@@ -489,7 +489,7 @@ TEST(ShooterCameraBossBar, ABossUnderTheCrosshairReportsItsHealthAndPlace) {
     EXPECT_EQ(barPos(c.hub), Vector3(0, 0, 0));
 }
 
-TEST(ShooterCameraOrbit, WinOrbitCirclesThePlayerForTwoSecondsThenInputStaysOff) {
+TEST(ShooterGameCameraTest, WinOrbitCirclesThePlayerForTwoSecondsThenInputStaysOff) {
     CameraWorld c;
     c.playerObject->transform().setPosition({0.0f, 1.0f, 0.0f});
     c.camera->StartWinModeCamera();
@@ -517,7 +517,7 @@ TEST(ShooterCameraOrbit, WinOrbitCirclesThePlayerForTwoSecondsThenInputStaysOff)
     EXPECT_FALSE(GameInput::Instance().Enable());
 }
 
-TEST(ShooterCameraOrbit, LossOrbitCirclesTheHubsSpinePosition) {
+TEST(ShooterGameCameraTest, LossOrbitCirclesTheHubsSpinePosition) {
     CameraWorld c;
     c.hub.spinePos = Vector3(0.0f, 1.2f, 0.0f);  // the hub answers the root's position without a spine bone
     c.camera->StartLossModeCamera();
@@ -552,7 +552,7 @@ void expectRect(const platform::Rect& got, const platform::Rect& want) {
 
 }  // namespace
 
-TEST(ShooterCameraReticle, DrawnAtTheCentreLargerWhenLockedAndNotWhenItShouldNot) {
+TEST(ShooterGameCameraTest, DrawnAtTheCentreLargerWhenLockedAndNotWhenItShouldNot) {
     CameraWorld c;
     auto& texture = c.w.make("ReticleTexture").addComponent<platform::Texture>();
     texture.width = texture.height = 64;

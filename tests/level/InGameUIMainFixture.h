@@ -1,6 +1,6 @@
 #pragma once
 // A HUD root with recording screens, timer, sounds, popup, a main camera that records its
-// messages, an ad-manager recorder and a hub whose flow steps are recorded.
+// messages, an ad-manager recorder and the hub's roles for the HUD tests.
 #include <algorithm>
 #include <string>
 #include <vector>

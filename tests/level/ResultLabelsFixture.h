@@ -1,10 +1,10 @@
 #pragma once
 // A result screen (win or loss) with its ten labels, the real battle statistics and data store,
-// a recording hub and an ad-manager recorder.
+// the hub with its flow steps recorded and an ad-manager recorder.
 #include <string>
 #include <vector>
 
-#include "InGameUIMainTestFixture.h"
+#include "InGameUIMainFixture.h"
 #include "core/UIDatabaseScript.h"
 #include "level/DataCollector.h"
 #include "platform/ui/Button.h"
@@ -12,7 +12,7 @@
 
 namespace hud_testing {
 
-class ResultScreenTest : public ::testing::Test {
+class ResultLabelsFixture : public ::testing::Test {
 protected:
     testing_support::TestWorld w;
     testing_support::RecordingHub hub{kHudHubRoles};

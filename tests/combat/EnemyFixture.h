@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up for the enemy tests: the hub's roles for them, a small navigation mesh and soldiers built in
-// code with known clips.
+// Shared set-up for the enemy tests: the hub's roles for them, a small navigation mesh and soldiers
+// built in code with known clips.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,5 @@
 #pragma once
 // Recording stand-ins shared by the weapon, bullet, rocket and player-animation tests.
-#include <sstream>
 #include <string>
 #include <vector>
 
