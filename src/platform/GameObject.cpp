@@ -35,27 +35,19 @@ GameObject& GameObject::root() {
 
 void GameObject::setActive(bool on) {
     if (activeSelf_ == on) return;
-    const bool was = activeInHierarchy_;
     activeSelf_ = on;
     if (residence_ == Residence::Template) return;
-    World::get().onActiveChanged(*this, was);
+    World::get().onActiveChanged(*this);
 }
 
 void GameObject::setActiveRecursively(bool on) {
     // Own flags first, pre-order, then one activation pass from this object.
-    const bool was = activeInHierarchy_;
-    std::vector<GameObject*> all;
     visitPreOrder(true, [&](GameObject& o) {
-        all.push_back(&o);
+        o.activeSelf_ = on;
         return true;
     });
-    if (on) {
-        for (GameObject* o : all) o->activeSelf_ = true;
-    } else {
-        for (GameObject* o : all) o->activeSelf_ = false;
-    }
     if (residence_ == Residence::Template) return;
-    World::get().onActiveChanged(*this, was);
+    World::get().onActiveChanged(*this);
 }
 
 Component& GameObject::attachComponent(std::unique_ptr<Component> c) {

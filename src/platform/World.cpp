@@ -40,13 +40,7 @@ void World::addSubsystem(Subsystem* s) {
 void World::removeSubsystem(Subsystem* s) { std::erase(subsystems_, s); }
 
 void World::clear() {
-    for (auto& s : sequences_)
-        if (s->top) {
-            s->top.destroy();
-            s->top = {};
-        }
-    sequences_.clear();
-    invokes_.clear();
+    scheduler_.clear();
     startQueue_.clear();
     pendingDestroy_.clear();
     pendingComponentDestroy_.clear();
@@ -60,10 +54,6 @@ void World::clear() {
     sceneName_.clear();
     pendingScene_.clear();
     quitRequested_ = quit_ = false;
-    {
-        std::lock_guard<std::mutex> lock(postMutex_);
-        posted_.clear();
-    }
     frame_ = 0;
     unscaledDeltaTime_ = deltaTime_ = 0;
     gameTime_ = fixedTime_ = fixedAccumulator_ = 0;
@@ -75,7 +65,6 @@ void World::clear() {
     realOrigin_ = clock_->now();
     lastFrameReal_ = realOrigin_;
     phaseHook = nullptr;
-    currentSequence_ = nullptr;
 }
 
 double World::realTime() const { return clock_->now() - realOrigin_; }
@@ -104,18 +93,7 @@ void World::step() {
     gameTime_ += deltaTime_;
 
     phase(FramePhase::PostedCalls);
-    std::deque<std::function<void()>> calls;
-    {
-        std::lock_guard<std::mutex> lock(postMutex_);
-        calls.swap(posted_);
-    }
-    for (auto& call : calls) {
-        try {
-            call();
-        } catch (const std::exception& e) {
-            Log::error(std::string("Fault in posted call: ") + e.what());
-        }
-    }
+    scheduler_.deliverPosted();
 
     phase(FramePhase::Input);
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onInput();
@@ -130,10 +108,10 @@ void World::step() {
     runUpdates(0);
 
     phase(FramePhase::DelayedCalls);
-    runDelayedCalls();
+    scheduler_.runDelayedCalls();
 
     phase(FramePhase::Sequences);
-    resumeSequences(false);
+    scheduler_.resumeSequences(false);
 
     phase(FramePhase::Animate);
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onAnimate();
@@ -149,7 +127,7 @@ void World::step() {
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onRender();
 
     phase(FramePhase::EndOfFrame);
-    resumeSequences(true);
+    scheduler_.resumeSequences(true);
 
     phase(FramePhase::Destruction);
     carryOutDestruction();
@@ -233,7 +211,7 @@ void World::unqueueStart(Component& c) {
     std::erase(startQueue_, &c);
 }
 
-void World::onActiveChanged(GameObject& o, bool /*wasActiveInHierarchy*/) {
+void World::onActiveChanged(GameObject& o) {
     if (o.dying_ || o.residence_ == Residence::Template) return;
     // Work out which objects change state, update the flags, then run the callbacks.
     std::vector<GameObject*> deactivated, activated;
@@ -272,7 +250,7 @@ void World::runDestroy(Component& c) {
 void World::deactivateVisit(GameObject& o) {
     const auto comps = snapshot(o);
     for (Component* c : comps) runDisable(*c);
-    for (Component* c : comps) stopSequences(*c, nullptr);
+    for (Component* c : comps) scheduler_.stopSequences(*c, nullptr);
 }
 
 bool World::wake(Component& c) {
@@ -513,12 +491,7 @@ void World::refreshAfterReparent(GameObject& o) {
         g.residence_ = r;
         return true;
     });
-    onActiveChanged(o, o.activeInHierarchy_);
-}
-
-void World::endComponentSchedules(const Component& c) {
-    stopSequences(c, nullptr);
-    cancelInvokes(c, nullptr);
+    onActiveChanged(o);
 }
 
 bool World::hasRequestedAncestor(const GameObject& o) {
@@ -578,12 +551,12 @@ void World::carryOutDestruction() {
 
         // 4. End schedules, cancel delayed destructions, detach; 5. free.
         for (GameObject* g : trees) {
-            for (const auto& c : g->components_) endComponentSchedules(*c);
+            for (const auto& c : g->components_) scheduler_.endSchedules(*c);
             std::erase_if(delayedDestroy_, [&](const DelayedDestroy& d) { return d.object == g; });
             objects_[g->registryIndex_] = nullptr;
         }
         for (Component* c : comps) {
-            endComponentSchedules(*c);
+            scheduler_.endSchedules(*c);
             GameObject& o = *c->object_;
             auto& list = o.components_;
             for (auto it = list.begin(); it != list.end(); ++it)
@@ -711,7 +684,7 @@ void World::tearDownObjects(const std::vector<GameObject*>& victims) {
     // 2. Sequences, delayed calls and delayed destructions end.
     for (GameObject* o : victims)
         for (const auto& c : o->components_) {
-            endComponentSchedules(*c);
+            scheduler_.endSchedules(*c);
             unqueueStart(*c);
         }
     std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) { return d.object->dying_; });
@@ -724,7 +697,7 @@ void World::tearDownObjects(const std::vector<GameObject*>& victims) {
         for (Component* c : snapshot(*o)) runDestroy(*c);
     // Anything the destroy steps scheduled on the dying objects is dropped too.
     for (GameObject* o : victims)
-        for (const auto& c : o->components_) endComponentSchedules(*c);
+        for (const auto& c : o->components_) scheduler_.endSchedules(*c);
 }
 
 void World::quitNow() {
@@ -821,7 +794,7 @@ void World::sendMessage(GameObject& target, const std::string& name, const Arg& 
         if (m->isSequence) {
             Component* host = c;
             const Method* method = m;
-            guarded(*c, step, [&] { startSequence(*host, method->makeSequence(*host, arg), name); });
+            guarded(*c, step, [&] { scheduler_.startSequence(*host, method->makeSequence(*host, arg), name); });
         } else {
             const Method* method = m;
             Component* host = c;
@@ -834,205 +807,10 @@ bool World::callMethod(Component& target, const std::string& name, const Arg& ar
     const Method* m = target.methods().find(name, argType(arg));
     if (!m) return false;
     if (m->isSequence)
-        guarded(target, step, [&] { startSequence(target, m->makeSequence(target, arg), name); });
+        guarded(target, step, [&] { scheduler_.startSequence(target, m->makeSequence(target, arg), name); });
     else
         guarded(target, step, [&] { m->call(target, arg); });
     return true;
-}
-
-void World::post(std::function<void()> call) {
-    std::lock_guard<std::mutex> lock(postMutex_);
-    posted_.push_back(std::move(call));
-}
-
-void World::postCallByName(const std::string& objectName, const std::string& method, const std::string& text) {
-    post([this, objectName, method, text] {
-        if (GameObject* o = find(objectName)) sendMessage(*o, method, Arg(text), true);
-    });
-}
-
-// --- sequences --------------------------------------------------------------------------
-
-void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
-    World& w = World::get();
-    SequenceState* s = w.currentSequence_;
-    if (!s) {
-        Log::error("A sequence waited outside the frame loop");
-        return;
-    }
-    s->leaf = h;
-    s->wait = kind;
-    s->waitFrame = w.frame_;
-    s->waitSerial = w.nextWaitSerial_++;
-    switch (kind) {
-        case WaitKind::Scaled:
-            s->target = w.gameTime_ + amount;
-            s->zeroWait = amount <= 0;
-            break;
-        case WaitKind::Real: s->target = w.realTime() + amount; break;
-        case WaitKind::Until: s->until = std::move(until); break;
-        default: break;
-    }
-}
-
-SequenceHandle World::startSequence(Component& host, Sequence seq, const std::string& name) {
-    GameObject& o = *host.object_;
-    if (!host.alive() || o.dying_ || !o.activeInHierarchy_ || o.residence_ == Residence::Template) {
-        Log::error("Cannot start sequence \"" + name + "\": \"" + o.name_ + "\" is inactive");
-        return {};
-    }
-    if (!seq.valid()) return {};
-    auto s = std::make_shared<SequenceState>();
-    s->serial = nextSequenceSerial_++;
-    s->host = &host;
-    s->hostId = host.instanceId();
-    s->name = name;
-    s->top = seq.release();
-    sequences_.push_back(s);
-    resume(s);
-    return SequenceHandle(s);
-}
-
-SequenceHandle World::startSequenceByName(Component& host, const std::string& name, const Arg& arg) {
-    const Method* m = host.methods().find(name, argType(arg));
-    if (!m || !m->isSequence) {
-        Log::error("No sequence \"" + name + "\" on " + host.className());
-        return {};
-    }
-    GameObject& o = *host.object_;
-    if (!host.alive() || o.dying_ || !o.activeInHierarchy_) {
-        Log::error("Cannot start sequence \"" + name + "\": \"" + o.name_ + "\" is inactive");
-        return {};
-    }
-    return startSequence(host, m->makeSequence(host, arg), name);
-}
-
-void World::resume(const std::shared_ptr<SequenceState>& s) {
-    SequenceState* prev = currentSequence_;
-    currentSequence_ = s.get();
-    s->running = true;
-    s->wait = WaitKind::None;
-    std::coroutine_handle<> h = s->leaf ? s->leaf : std::coroutine_handle<>(s->top);
-    h.resume();
-    s->running = false;
-    currentSequence_ = prev;
-    if (s->top.done()) {
-        s->finished = true;
-        if (auto error = s->top.promise().error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                reportFault(*s->host, "sequence", e.what());
-            } catch (...) {
-                reportFault(*s->host, "sequence", "unknown exception");
-            }
-        }
-        s->top.destroy();
-        s->top = {};
-    } else if (s->stopped) {
-        s->top.destroy();
-        s->top = {};
-    }
-}
-
-void World::resumeSequences(bool endOfFrame) {
-    const std::uint64_t limit = nextWaitSerial_;
-    std::vector<std::shared_ptr<SequenceState>> snapshot(sequences_);
-    for (const auto& s : snapshot) {
-        if (s->stopped || s->finished || s->running || !s->top || s->waitSerial >= limit) continue;
-        bool due = false;
-        if (endOfFrame) {
-            due = s->wait == WaitKind::EndOfFrame;
-        } else if (frame_ > s->waitFrame) {
-            switch (s->wait) {
-                case WaitKind::Scaled:
-                    due = gameTime_ >= s->target && (!s->zeroWait || frameTimeScale_ > 0.0f);
-                    break;
-                case WaitKind::Real: due = realTime() >= s->target; break;
-                case WaitKind::NextFrame: due = true; break;
-                case WaitKind::Until:
-                    try {
-                        due = !s->until || s->until();
-                    } catch (const std::exception& e) {
-                        reportFault(*s->host, "sequence", e.what());
-                        s->stopped = true;
-                        s->top.destroy();
-                        s->top = {};
-                        continue;
-                    }
-                    break;
-                default: break;
-            }
-        }
-        if (due) resume(s);
-    }
-    std::erase_if(sequences_, [](const std::shared_ptr<SequenceState>& s) {
-        return !s->running && (s->finished || s->stopped || !s->top);
-    });
-}
-
-void World::stopSequences(const Component& host, const std::string* name) {
-    for (const auto& s : sequences_) {
-        if (s->host != &host || s->finished || s->stopped) continue;
-        if (name && s->name != *name) continue;
-        s->stopped = true;
-        if (!s->running && s->top) {
-            s->top.destroy();
-            s->top = {};
-        }
-    }
-}
-
-void World::stopSequence(const SequenceHandle& h) {
-    auto s = h.lock();
-    if (!s || s->finished || s->stopped) return;
-    s->stopped = true;
-    if (!s->running && s->top) {
-        s->top.destroy();
-        s->top = {};
-    }
-}
-
-bool World::isSequenceRunning(const Component& host, const std::string& name) const {
-    return std::any_of(sequences_.begin(), sequences_.end(), [&](const std::shared_ptr<SequenceState>& s) {
-        return s->host == &host && s->name == name && !s->finished && !s->stopped;
-    });
-}
-
-// --- delayed calls -----------------------------------------------------------------------
-
-void World::invoke(Component& host, const std::string& name, float delay) {
-    if (!host.methods().find(name, ArgType::None)) {
-        Log::error("No method \"" + name + "\" on " + host.className() + " for a delayed call");
-        return;
-    }
-    invokes_.push_back({nextInvokeSerial_++, &host, name, gameTime_ + std::max(0.0f, delay), frame_});
-}
-
-void World::cancelInvokes(const Component& host, const std::string* name) {
-    std::erase_if(invokes_, [&](const Invoke& i) { return i.host == &host && (!name || i.name == *name); });
-}
-
-bool World::isInvoking(const Component& host, const std::string& name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const Invoke& i) { return i.host == &host && i.name == name; });
-}
-
-void World::runDelayedCalls() {
-    std::vector<Invoke> due;
-    for (const auto& i : invokes_)
-        if (i.due <= gameTime_ && frame_ > i.frame) due.push_back(i);
-    std::stable_sort(due.begin(), due.end(), [](const Invoke& a, const Invoke& b) {
-        return a.due != b.due ? a.due < b.due : a.serial < b.serial;
-    });
-    for (const auto& d : due) {
-        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& i) { return i.serial == d.serial; });
-        if (it == invokes_.end()) continue;  // cancelled by an earlier call
-        Component* host = it->host;
-        invokes_.erase(it);
-        if (!host->alive()) continue;
-        callMethod(*host, d.name, Arg{}, "invoke");
-    }
 }
 
 // --- free-standing forms ------------------------------------------------------------------
