@@ -59,7 +59,14 @@ Component& GameObject::attachComponent(std::unique_ptr<Component> c) {
 
 void GameObject::attachUnwoken(std::unique_ptr<Component> c) {
     c->object_ = this;
+    c->steps_ = c->frameSteps();
+    steps_ |= c->steps_;
     components_.push_back(std::move(c));
+}
+
+void GameObject::refreshSteps() {
+    steps_ = 0;
+    for (const auto& c : components_) steps_ |= c->steps_;
 }
 
 void GameObject::adoptChild(std::unique_ptr<GameObject> child) {

@@ -105,7 +105,7 @@ void World::step() {
     runStartBatch();
 
     phase(FramePhase::Update);
-    runUpdates(0);
+    runUpdate();
 
     phase(FramePhase::DelayedCalls);
     scheduler_.runDelayedCalls();
@@ -117,13 +117,13 @@ void World::step() {
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onAnimate();
 
     phase(FramePhase::Late);
-    runUpdates(1);
+    runLateUpdate();
 
     phase(FramePhase::PointerRouting);
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onPointerRouting();
 
     phase(FramePhase::Render);
-    runUpdates(2);
+    runGui();
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onRender();
 
     phase(FramePhase::EndOfFrame);
@@ -149,7 +149,7 @@ void World::runFixedSteps() {
     while (fixedAccumulator_ >= fixedDeltaTime_ && n < maxFixedSteps_) {
         inFixedStep_ = true;
         fixedTime_ += fixedDeltaTime_;
-        runUpdates(3);
+        runFixedUpdate();
         for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onPhysicsStep(fixedDeltaTime_);
         inFixedStep_ = false;
         fixedAccumulator_ -= fixedDeltaTime_;
@@ -172,24 +172,26 @@ void World::runStartBatch() {
     }
 }
 
-void World::runUpdates(int which) {
-    static const char* const steps[] = {"update", "late", "event", "fixed"};
+void World::runUpdate() { runStep(kUpdateStep, "update", &Component::Update); }
+void World::runLateUpdate() { runStep(kLateUpdateStep, "late", &Component::LateUpdate); }
+void World::runFixedUpdate() { runStep(kFixedUpdateStep, "fixed", &Component::FixedUpdate); }
+void World::runGui() { runStep(kGuiStep, "gui", &Component::OnGUI); }
+
+void World::runStep(unsigned step, const char* name, void (Component::*callback)()) {
+    // Listed first: what the callbacks enable or add waits for the next pass.
     std::vector<Component*> list;
-    list.reserve(objects_.size());
+    list.swap(stepList_);
+    list.clear();
     for (GameObject* o : objects_) {
-        if (!o || o->dying_ || !o->activeInHierarchy_) continue;
+        if (!o || !(o->steps_ & step) || o->dying_ || !o->activeInHierarchy_) continue;
         for (const auto& c : o->components_)
-            if (c->started_ && c->enabled_) list.push_back(c.get());
+            if ((c->steps_ & step) && c->started_ && c->enabled_) list.push_back(c.get());
     }
     for (Component* c : list) {
         if (!c->started_ || !ready(*c)) continue;
-        switch (which) {
-            case 0: guarded(*c, steps[0], [&] { c->Update(); }); break;
-            case 1: guarded(*c, steps[1], [&] { c->LateUpdate(); }); break;
-            case 2: guarded(*c, "gui", [&] { c->OnGUI(); }); break;
-            default: guarded(*c, steps[3], [&] { c->FixedUpdate(); }); break;
-        }
+        guarded(*c, name, [&] { (c->*callback)(); });
     }
+    stepList_.swap(list);
 }
 
 void World::reportFault(const Component& c, const char* step, const std::string& what) {
@@ -564,6 +566,7 @@ void World::carryOutDestruction() {
                     list.erase(it);
                     break;
                 }
+            o.refreshSteps();
         }
         for (GameObject* r : topLevel) {
             if (GameObject* p = r->parent_) {

@@ -201,7 +201,13 @@ private:
     }
     void runFixedSteps();
     void runStartBatch();
-    void runUpdates(int which);
+    // The per-frame passes: objects in creation order, components in order, only those whose
+    // class overrides the step.
+    void runUpdate();
+    void runLateUpdate();
+    void runFixedUpdate();
+    void runGui();
+    void runStep(unsigned step, const char* name, void (Component::*callback)());
     void carryOutDestruction();
     static bool hasRequestedAncestor(const GameObject& o);
     void changeScene();
@@ -235,6 +241,7 @@ private:
     std::string sceneName_;
 
     std::vector<Component*> startQueue_;
+    std::vector<Component*> stepList_;  // reused by the per-frame passes
     Scheduler scheduler_{*this};
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
