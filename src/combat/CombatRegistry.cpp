@@ -13,6 +13,8 @@
 #include "combat/DropItem.h"
 #include "combat/Enemy.h"
 #include "combat/Explosive.h"
+#include "combat/Grenade.h"
+#include "combat/GrenadeParabola.h"
 #include "combat/GrenadeParabolaEnemy.h"
 #include "combat/GrenadeParabolaPlayer.h"
 #include "combat/GrenadeSoldier.h"
@@ -51,7 +53,9 @@ void registerCombatTypes() {
     ComponentRegistry::add<DropItem>();
     ComponentRegistry::add<BloodEffect>();
     ComponentRegistry::add<SoundController>();
+    ComponentRegistry::add<GrenadeParabola>();
     ComponentRegistry::add<GrenadeParabolaEnemy>();
+    ComponentRegistry::add<Grenade>();
     ComponentRegistry::add<Weapon>();
     ComponentRegistry::add<Gun>();
     ComponentRegistry::add<HeavyGun>();
@@ -62,6 +66,7 @@ void registerCombatTypes() {
     ComponentRegistry::add<Rocket>();
     ComponentRegistry::add<BulletMarks>();
     ComponentRegistry::add<Explosive>();
+    ComponentRegistry::add<ExplosiveCar>();
     ComponentRegistry::add<Buff>();
     ComponentRegistry::add<GrenadeParabolaPlayer>();
     ComponentRegistry::add<BulletTimeManager>();
