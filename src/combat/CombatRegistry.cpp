@@ -1,7 +1,9 @@
 // Registers this subsystem's component types with the scene-data loader.
 #include "GameRegistry.h"
-#include "combat/Buff.h"
+#include "combat/Armor.h"
 #include "combat/Axeman.h"
+#include "combat/BlewMan.h"
+#include "combat/Buff.h"
 #include "combat/BloodEffect.h"
 #include "combat/Bullet.h"
 #include "combat/BulletMarks.h"
@@ -49,6 +51,9 @@ void registerCombatTypes() {
     ComponentRegistry::add<GunSoldier>();
     ComponentRegistry::add<GrenadeSoldier>();
     ComponentRegistry::add<Axeman>();
+    ComponentRegistry::add<BlewMan>();
+    ComponentRegistry::add<Armor>();
+    ComponentRegistry::add<Tank>();
     ComponentRegistry::add<Vision>();
     ComponentRegistry::add<DropItem>();
     ComponentRegistry::add<BloodEffect>();
