@@ -22,6 +22,7 @@
 #include "combat/GrenadeSoldier.h"
 #include "combat/Gun.h"
 #include "combat/GunSoldier.h"
+#include "combat/Item.h"
 #include "combat/Joystick.h"
 #include "combat/JoystickEvent.h"
 #include "combat/MeleeWeapon.h"
@@ -56,6 +57,10 @@ void registerCombatTypes() {
     ComponentRegistry::add<Tank>();
     ComponentRegistry::add<Vision>();
     ComponentRegistry::add<DropItem>();
+    ComponentRegistry::add<Item>();
+    ComponentRegistry::add<HPBag>();
+    ComponentRegistry::add<Money>();
+    ComponentRegistry::add<Shield>();
     ComponentRegistry::add<BloodEffect>();
     ComponentRegistry::add<SoundController>();
     ComponentRegistry::add<GrenadeParabola>();
