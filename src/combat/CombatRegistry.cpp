@@ -1,6 +1,8 @@
 // The component classes of this folder, for the scene-data loader.
 #include "GameRegistry.h"
+#include "combat/Armor.h"
 #include "combat/Axeman.h"
+#include "combat/BlewMan.h"
 #include "combat/BloodEffect.h"
 #include "combat/Buff.h"
 #include "combat/Bullet.h"
@@ -13,6 +15,8 @@
 #include "combat/DropItem.h"
 #include "combat/Enemy.h"
 #include "combat/Explosive.h"
+#include "combat/Grenade.h"
+#include "combat/GrenadeParabola.h"
 #include "combat/GrenadeParabolaEnemy.h"
 #include "combat/GrenadeParabolaPlayer.h"
 #include "combat/GrenadeSoldier.h"
@@ -74,6 +78,15 @@ ComponentTypes combatTypes() {
     types.add<TransparentObstacles>();
     types.add<SwitchCameras>();
     types.add<Item>();
+    types.add<BlewMan>();
+    types.add<Armor>();
+    types.add<Tank>();
+    types.add<HPBag>();
+    types.add<Money>();
+    types.add<Shield>();
+    types.add<GrenadeParabola>();
+    types.add<Grenade>();
+    types.add<ExplosiveCar>();
     return types;
 }
 

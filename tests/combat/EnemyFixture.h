@@ -26,9 +26,10 @@ using platform::NavMeshAgent;
 using platform::Vector3;
 using platform::WrapMode;
 
-// The hub as the enemies reach it: deaths, bodies, bullets and melee hits are recorded and stop there.
+// The hub as the enemies reach it: deaths, bodies, bullets, melee hits and blasts are recorded and
+// stop there.
 inline const testing_support::RecordingHub::Roles kEnemyHubRoles{
-    .stub = {"EnemyDeath", "HeadShoot", "ClearBody", "CreateBullet", "EnemyMeleeAttack"}};
+    .stub = {"EnemyDeath", "HeadShoot", "ClearBody", "CreateBullet", "EnemyMeleeAttack", "EnemyBlew"}};
 
 // A route with fixed points.
 class PatrolStub : public game::SpawnPointPatrol {

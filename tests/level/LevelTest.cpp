@@ -104,7 +104,7 @@ TEST_F(LevelTest, StepsAdvanceThroughHintsToTheWin) {
     Level& l = level({{"h1", {&g1}}, {"h2", {&g2}}});
     hub.OrginStart(true);
     w.step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"ShowHint(First)"})) << "under the first hint goals wait";
+    EXPECT_EQ(trace, (std::vector<std::string>{"ShowHint(\"First\")"})) << "under the first hint goals wait";
     hub.OrginStart(false);
     l.MissionStart();
     EXPECT_EQ(trace.back(), "g1.Init");
@@ -112,7 +112,7 @@ TEST_F(LevelTest, StepsAdvanceThroughHintsToTheWin) {
     trace.clear();
     g1.completed = true;
     w.step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"ResetMissionState", "g2.Init", "ShowHint(Second)"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"ResetMissionState", "g2.Init", "ShowHint(\"Second\")"}));
     EXPECT_EQ(l.stepIndex, 1);
 
     trace.clear();
@@ -138,7 +138,7 @@ TEST_F(LevelTest, LevelWithoutStepsIsWonInItsFirstFrame) {
     w.step();
     w.expectLog(LogLevel::Error, "Level \"Level\": the level has no steps; no hint is shown");
     EXPECT_EQ(at("MissionComplete"), 0);
-    EXPECT_EQ(at("ShowHint(First)"), -1);
+    EXPECT_EQ(at("ShowHint(\"First\")"), -1);
     EXPECT_EQ(l.GetHint(), "");
 }
 
@@ -148,7 +148,7 @@ TEST_F(LevelTest, NoLocalizationGivesEmptyHintsLoggedOnce) {
     l.localization.reset();
     w.step();
     l.GetHint();
-    EXPECT_EQ(trace, (std::vector<std::string>{"g.Init", "ShowHint()"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"g.Init", "ShowHint(\"\")"}));
     w.expectLog(LogLevel::Error, "Level \"Level\": no localization set; every hint is empty");
 }
 
@@ -338,10 +338,10 @@ TEST_F(LevelTest, KillEnemyInTimeCountsItsKind) {
     fiveAndOthers.push_back("GunSoldier");
     const Case cases[] = {
         {"five of the kind, others ignored, a sixth changes nothing", true, 5, 60, fiveAndOthers, true, 1,
-         "UpdateMissionState(GunSoldier,5,5)"},
-        {"no target counts any kill", false, 2, 60, {"Axeman", "GunSoldier"}, true, 1, "UpdateMissionState(None,2,2)"},
-        {"num 0 never completes", true, 0, 60, five, false, 0, "UpdateMissionState(GunSoldier,5,0)"},
-        {"seconds 0 has no countdown", true, 2, 0, {"GunSoldier", "GunSoldier"}, true, 0, "UpdateMissionState(GunSoldier,2,2)"},
+         "UpdateMissionState(\"GunSoldier\",5,5)"},
+        {"no target counts any kill", false, 2, 60, {"Axeman", "GunSoldier"}, true, 1, "UpdateMissionState(\"None\",2,2)"},
+        {"num 0 never completes", true, 0, 60, five, false, 0, "UpdateMissionState(\"GunSoldier\",5,0)"},
+        {"seconds 0 has no countdown", true, 2, 0, {"GunSoldier", "GunSoldier"}, true, 0, "UpdateMissionState(\"GunSoldier\",2,2)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -450,7 +450,7 @@ TEST_F(LevelTest, RetryResetsEveryGoalAndShowsTheFirstHintWithoutStartingGoals) 
     hub.OrginStart(true);
     l.MyReset();
     EXPECT_EQ(trace, (std::vector<std::string>{"g1.MyReset", "g2.MyReset", "g3.MyReset", "StopTimer",
-                                               "ResetMissionState", "ShowHint(First)", "lose.Stop"}));
+                                               "ResetMissionState", "ShowHint(\"First\")", "lose.Stop"}));
     EXPECT_EQ(l.stepIndex, 0);
     EXPECT_FALSE(timed.started);
     EXPECT_FALSE(unlisted.completed);

@@ -23,7 +23,7 @@ std::string textOf(const RecordingHub::Value& v) {
         std::string operator()(int i) const { return std::to_string(i); }
         std::string operator()(float f) const { return platform::floatToText(f); }
         std::string operator()(bool b) const { return b ? "true" : "false"; }
-        std::string operator()(const std::string& s) const { return s; }
+        std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
         std::string operator()(const platform::Vector3& p) const {
             return "(" + platform::floatToText(p.x) + "," + platform::floatToText(p.y) + "," + platform::floatToText(p.z) + ")";
         }

@@ -3,7 +3,7 @@
 // (`stub`: recorded, the real step skipped) and the calls it watches (`watch`: recorded, then run
 // as the real hub runs them); every other call runs as the real hub's, unrecorded. Queries answer the values a
 // test sets, else the real hub's answer. A recorded call reads "Name" or "Name(arg,...)": numbers as
-// the game prints them, objects by their object's name.
+// the game prints them, texts quoted, vectors as "(x,y,z)", objects by their object's name.
 #include <optional>
 #include <set>
 #include <string>
