@@ -18,24 +18,21 @@ namespace {
 
 const std::set<std::string> kCommands = {"Init", "EnemyBirth", "ClearBody", "CreateBullet", "DestroyBullet", "AddExplo", "RemoveExplo", "PlayerMeleeAttack", "PlayerGrenadeAttack", "EnemyGrenadeAttack", "EnemyMeleeAttack", "EnemyBlew", "EnemyDeath", "HeadShoot", "EarnMoney", "ChangeBullet", "SwitchWeapon", "ThrowGrenade", "UpdateGrenade", "GetHPBag", "GetShield", "SetPlayerHPRatio", "UpdateRemoveBombProgress", "InterruptRemoveTimeBomb", "StopRemoveTimeBomb", "RemoveTimeBomb", "MissionStart", "NextWave", "WaveEnd", "MissionComplete", "MissionFailed", "GameComplete", "GameFailed", "GameShowTime", "Pause", "Resume", "QuitWarning", "PlayerDeath", "Retry", "Quit", "Continue", "ClearBattle", "TriggerBulletTime", "StartBulletTime", "EndBulletTime", "ShowBulletTimeNotice", "UpdateAP", "SetPlayerAPRatio", "UpdateHP", "UpdateBulletNum", "InitGrenade", "UpdateEquipWeaponUI", "UpdateUnequipWeaponUI", "UpdateEnemyHPProgress", "ScreenBloodBG", "ScreenBloodLeft", "ScreenBloodRight", "AtkUp", "ShowHint", "HideHint", "UpdateMissionState", "ResetMissionState", "InitTimer", "StopTimer", "NoticeAppear", "AddNoticePoint", "RemoveNoticePoint", "ResetCombo"};
 
-std::string textOf(const RecordingHub::Value& v) {
-    struct Visitor {
-        std::string operator()(int i) const { return std::to_string(i); }
-        std::string operator()(float f) const { return platform::floatToText(f); }
-        std::string operator()(bool b) const { return b ? "true" : "false"; }
-        std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
-        std::string operator()(const platform::Vector3& p) const {
-            return "(" + platform::floatToText(p.x) + "," + platform::floatToText(p.y) + "," + platform::floatToText(p.z) + ")";
-        }
-        std::string operator()(platform::Object* o) const {
-            if (!o) return "null";
-            if (auto* c = dynamic_cast<platform::Component*>(o)) return c->gameObject().name();
-            if (auto* g = dynamic_cast<platform::GameObject*>(o)) return g->name();
-            return "?";
-        }
-    };
-    return std::visit(Visitor{}, v);
-}
+struct TextOf {
+    std::string operator()(int i) const { return std::to_string(i); }
+    std::string operator()(float f) const { return platform::floatToText(f); }
+    std::string operator()(bool b) const { return b ? "true" : "false"; }
+    std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
+    std::string operator()(const platform::Vector3& p) const {
+        return "(" + platform::floatToText(p.x) + "," + platform::floatToText(p.y) + "," + platform::floatToText(p.z) + ")";
+    }
+    template <typename T>
+    std::string operator()(T* c) const {
+        return c ? c->gameObject().name() : "null";
+    }
+};
+
+std::string textOf(const RecordingHub::Value& v) { return std::visit(TextOf{}, v); }
 
 std::string textOf(const std::string& name, const std::vector<RecordingHub::Value>& args) {
     if (args.empty()) return name;

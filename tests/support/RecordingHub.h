@@ -23,10 +23,12 @@ struct HubRoles {
 
 class RecordingHub : public platform::StandIn<game::MessageCenter> {
 public:
-    using Value = std::variant<int, float, bool, std::string, platform::Vector3, platform::Object*>;
+    // Objects keep the type the hub declares, so they are compared without being read: they may be gone.
+    using Value = std::variant<int, float, bool, std::string, platform::Vector3, game::Enemy*, game::Bullet*,
+                               game::Explosive*, game::Player*, game::TimeBomb*, platform::Transform*>;
     struct Call {
         std::string name;
-        std::vector<Value> args;  // objects are compared, never read: they may be gone
+        std::vector<Value> args;
         std::string text;         // written when recorded
         template <typename T>
         T arg(std::size_t i) const {
@@ -60,13 +62,10 @@ public:
             if (c.name == name) out.push_back(c.template arg<T>(i));
         return out;
     }
-    // The first argument of each call to `name`, as an object of kind T (for comparing only).
+    // The object each call to `name` was handed first, of the type the hub declares (compare only).
     template <typename T>
     std::vector<T*> objects(const std::string& name) const {
-        std::vector<T*> out;
-        for (const Call& c : log_)
-            if (c.name == name) out.push_back(static_cast<T*>(c.template arg<platform::Object*>(0)));
-        return out;
+        return args<T*>(name, 0);
     }
     void clear() { log_.clear(); }
 
@@ -153,7 +152,10 @@ private:
     static Value value(bool v) { return v; }
     static Value value(const std::string& v) { return v; }
     static Value value(const platform::Vector3& v) { return v; }
-    static Value value(platform::Object* v) { return v; }
+    template <typename T>
+    static Value value(T* v) {
+        return v;
+    }
     // Records the call when it is stubbed or watched; answers whether the real step runs.
     bool record(const char* name, std::vector<Value> args);
     static void name(std::set<std::string>& into, const std::vector<std::string>& names);
