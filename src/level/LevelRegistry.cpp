@@ -11,6 +11,7 @@
 #include "level/Mission.h"
 #include "level/TriggerAfterDead.h"
 #include "level/LevelManager.h"
+#include "level/Notice.h"
 #include "level/NoticeManager.h"
 #include "level/PlayerSpawnPoint.h"
 #include "level/Radar.h"
@@ -57,7 +58,13 @@ void registerLevelTypes() {
     ComponentRegistry::add<FlashComponent>();
     ComponentRegistry::add<Timer>();
     ComponentRegistry::add<MissionState>();
+    ComponentRegistry::add<SpriteAnimation>();
     ComponentRegistry::add<NoticeManager>();
+    ComponentRegistry::add<HPGotNotice>();
+    ComponentRegistry::add<ShieldGotNotice>();
+    ComponentRegistry::add<MoneyEarnedNotice>();
+    ComponentRegistry::add<AtUpNotice>();
+    ComponentRegistry::add<CheckComboNumber>();
     ComponentRegistry::add<PauseUI>();
     ComponentRegistry::add<WaveUI>();
     ComponentRegistry::add<QuitWarningUI>();
