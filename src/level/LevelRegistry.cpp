@@ -34,6 +34,9 @@ void registerLevelTypes() {
     ComponentRegistry::add<Radar>();
     ComponentRegistry::add<ComboManager>();
     ComponentRegistry::add<WaveManager>();
+    ComponentRegistry::add<Wave>();
+    ComponentRegistry::add<CompleteWave>();
+    ComponentRegistry::add<CompleteWaveInfinite>();
     ComponentRegistry::add<SpawnPoint>();
     ComponentRegistry::add<SpawnPointFixed>();
     ComponentRegistry::add<SpawnPointPatrol>();
