@@ -6,6 +6,7 @@
 #include "combat/Buff.h"
 #include "combat/BloodEffect.h"
 #include "combat/Bullet.h"
+#include "combat/BulletMarkManager.h"
 #include "combat/BulletMarks.h"
 #include "combat/BulletTimeManager.h"
 #include "combat/ButtonType.h"
@@ -75,6 +76,8 @@ void registerCombatTypes() {
     ComponentRegistry::add<Bullet>();
     ComponentRegistry::add<Rocket>();
     ComponentRegistry::add<BulletMarks>();
+    ComponentRegistry::add<BulletMarkManager>();
+    ComponentRegistry::add<ClearMark>();
     ComponentRegistry::add<Explosive>();
     ComponentRegistry::add<ExplosiveCar>();
     ComponentRegistry::add<Buff>();
