@@ -15,6 +15,9 @@
 #include "combat/CloseSoldier.h"
 #include "combat/DropItem.h"
 #include "combat/Enemy.h"
+#include "combat/EffectFades.h"
+#include "combat/EffectMotion.h"
+#include "combat/ExplosionControl.h"
 #include "combat/Explosive.h"
 #include "combat/Grenade.h"
 #include "combat/GrenadeParabola.h"
@@ -91,6 +94,23 @@ void registerCombatTypes() {
     ComponentRegistry::add<CameraShake>();
     ComponentRegistry::add<TransparentObstacles>();
     ComponentRegistry::add<SwitchCameras>();
+    ComponentRegistry::add<ExplosionControl>();
+    ComponentRegistry::add<ExplosionTrail>();
+    ComponentRegistry::add<ExplosionLine>();
+    ComponentRegistry::add<EffectSequencer>();
+    ComponentRegistry::add<ElectricShockwave>();
+    ComponentRegistry::add<ExplosionTestCage>();
+    ComponentRegistry::add<FireFade>();
+    ComponentRegistry::add<Move>();
+    ComponentRegistry::add<ScaleAndDestroyRefractSphere>();
+    ComponentRegistry::add<ParticleDestroyAfterSec>();
+    ComponentRegistry::add<ParticleAutoDestroy>();
+    ComponentRegistry::add<MuzzleFlashAnimate>();
+    ComponentRegistry::add<AnimateLight>();
+    ComponentRegistry::add<SimpleRotation>();
+    ComponentRegistry::add<RotateSpeed>();
+    ComponentRegistry::add<ScrollImage>();
+    ComponentRegistry::add<Scale>();
 }
 
 }  // namespace game
