@@ -38,6 +38,7 @@
 #include "combat/Soldier.h"
 #include "combat/SoundController.h"
 #include "combat/SwitchCameras.h"
+#include "combat/TestBullet.h"
 #include "combat/TransparentObstacles.h"
 #include "combat/Vision.h"
 #include "combat/Weapon.h"
@@ -111,6 +112,8 @@ void registerCombatTypes() {
     ComponentRegistry::add<RotateSpeed>();
     ComponentRegistry::add<ScrollImage>();
     ComponentRegistry::add<Scale>();
+    ComponentRegistry::add<TestBullet>();
+    ComponentRegistry::add<Test>();
 }
 
 }  // namespace game
