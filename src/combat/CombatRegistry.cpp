@@ -6,6 +6,7 @@
 #include "combat/BloodEffect.h"
 #include "combat/Buff.h"
 #include "combat/Bullet.h"
+#include "combat/BulletMarkManager.h"
 #include "combat/BulletMarks.h"
 #include "combat/BulletTimeManager.h"
 #include "combat/ButtonType.h"
@@ -13,7 +14,10 @@
 #include "combat/Character.h"
 #include "combat/CloseSoldier.h"
 #include "combat/DropItem.h"
+#include "combat/EffectFades.h"
+#include "combat/EffectMotion.h"
 #include "combat/Enemy.h"
+#include "combat/ExplosionControl.h"
 #include "combat/Explosive.h"
 #include "combat/Grenade.h"
 #include "combat/GrenadeParabola.h"
@@ -34,6 +38,7 @@
 #include "combat/Soldier.h"
 #include "combat/SoundController.h"
 #include "combat/SwitchCameras.h"
+#include "combat/TestBullet.h"
 #include "combat/TransparentObstacles.h"
 #include "combat/Vision.h"
 #include "combat/Weapon.h"
@@ -87,6 +92,27 @@ ComponentTypes combatTypes() {
     types.add<GrenadeParabola>();
     types.add<Grenade>();
     types.add<ExplosiveCar>();
+    types.add<BulletMarkManager>();
+    types.add<ClearMark>();
+    types.add<ExplosionControl>();
+    types.add<ExplosionTrail>();
+    types.add<ExplosionLine>();
+    types.add<EffectSequencer>();
+    types.add<ElectricShockwave>();
+    types.add<ExplosionTestCage>();
+    types.add<FireFade>();
+    types.add<Move>();
+    types.add<ScaleAndDestroyRefractSphere>();
+    types.add<ParticleDestroyAfterSec>();
+    types.add<ParticleAutoDestroy>();
+    types.add<MuzzleFlashAnimate>();
+    types.add<AnimateLight>();
+    types.add<SimpleRotation>();
+    types.add<RotateSpeed>();
+    types.add<ScrollImage>();
+    types.add<Scale>();
+    types.add<TestBullet>();
+    types.add<Test>();
     return types;
 }
 

@@ -5,6 +5,8 @@
 
 #include "combat/ShooterGameCamera.h"
 #include "level/MessageCenter.h"
+#include "level/TimeBomb.h"
+#include "level/WaveManager.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -136,10 +138,18 @@ void Level::EnemyKilled(Enemy* emy) {
     for (KillEnemyInTime* goal : gameObject().getComponents<KillEnemyInTime>()) goal->Killed(emy);
 }
 
-// The wave and bomb goals come with the waves and the time bombs; until then no such goal exists.
-void Level::NextWave() {}
-void Level::WaveEnd() {}
-void Level::RemoveTimeBomb() {}
+// The wave goal of the level object, when it has one (the endless goal answers as one).
+void Level::NextWave() {
+    if (CompleteWave* goal = gameObject().getComponent<CompleteWave>()) goal->NextWave();
+}
+
+void Level::WaveEnd() {
+    if (CompleteWave* goal = gameObject().getComponent<CompleteWave>()) goal->Passed();
+}
+
+void Level::RemoveTimeBomb() {
+    if (game::RemoveTimeBomb* goal = gameObject().getComponent<game::RemoveTimeBomb>()) goal->Removed();
+}
 
 void Level::MyReset() {
     stopSequence(endSequence);

@@ -10,6 +10,7 @@
 #include "level/LevelManager.h"
 #include "level/LossUI.h"
 #include "level/Mission.h"
+#include "level/Notice.h"
 #include "level/NoticeManager.h"
 #include "level/PlayerSpawnPoint.h"
 #include "level/Radar.h"
@@ -62,6 +63,17 @@ ComponentTypes levelTypes() {
     types.add<PromptClick>();
     types.add<HowToPlayInSceneScript>();
     types.add<Mission>();
+    types.add<Wave>();
+    types.add<CompleteWave>();
+    types.add<CompleteWaveInfinite>();
+    types.add<RemoveTimeBomb>();
+    types.add<SpriteAnimation>();
+    types.add<Notice>();
+    types.add<HPGotNotice>();
+    types.add<ShieldGotNotice>();
+    types.add<MoneyEarnedNotice>();
+    types.add<AtUpNotice>();
+    types.add<CheckComboNumber>();
     return types;
 }
 

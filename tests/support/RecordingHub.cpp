@@ -55,9 +55,11 @@ RecordingHub::RecordingHub(const Roles& roles) {
     name(watched_, roles.watch);
 }
 
-RecordingHub& RecordingHub::traceInto(std::vector<std::string>& log, std::string prefix) {
+RecordingHub& RecordingHub::traceInto(std::vector<std::string>& log, std::string prefix, std::vector<std::string> only) {
     trace_ = &log;
     prefix_ = std::move(prefix);
+    traced_.clear();
+    name(traced_, only);
     return *this;
 }
 
@@ -66,7 +68,7 @@ bool RecordingHub::record(const char* name, std::vector<Value> args) {
     if (stubbed || watched_.count(name)) {
         std::string text = textOf(name, args);
         log_.push_back({name, std::move(args), std::move(text)});
-        if (trace_) trace_->push_back(prefix_ + log_.back().text);
+        if (trace_ && (traced_.empty() || traced_.count(name))) trace_->push_back(prefix_ + log_.back().text);
     }
     return !stubbed;
 }
@@ -109,6 +111,7 @@ platform::Vector3 RecordingHub::GetPlayerSpinePos() {
     return spinePos ? *spinePos : MessageCenter::GetPlayerSpinePos();
 }
 game::InGameUIMain::UI_STATUS RecordingHub::GetUIStatus() { return uiStatus ? *uiStatus : MessageCenter::GetUIStatus(); }
+std::string RecordingHub::GetMissionHint() { return missionHint ? *missionHint : MessageCenter::GetMissionHint(); }
 
 // --- commands ---------------------------------------------------------------------------------
 

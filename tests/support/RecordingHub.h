@@ -38,13 +38,15 @@ public:
 
     using Roles = HubRoles;
     explicit RecordingHub(const Roles& roles = {});
-    // Also appends each recorded call, after `prefix`, to a log the test shares with other doubles.
-    RecordingHub& traceInto(std::vector<std::string>& log, std::string prefix = "");
+    // Also appends each recorded call (those named in `only`, when given), after `prefix`, to a log
+    // the test shares with other doubles.
+    RecordingHub& traceInto(std::vector<std::string>& log, std::string prefix = "", std::vector<std::string> only = {});
 
     // --- answers ---
     std::optional<platform::Vector3> playerPos, spinePos;
     std::optional<game::InGameUIMain::UI_STATUS> uiStatus;
     std::optional<int> curEnemies, maxEnemies;
+    std::optional<std::string> missionHint;
 
     // --- what was recorded ---
     const std::vector<Call>& log() const { return log_; }
@@ -62,10 +64,18 @@ public:
             if (c.name == name) out.push_back(c.template arg<T>(i));
         return out;
     }
-    // The object each call to `name` was handed first, of the type the hub declares (compare only).
+    // The object of kind T each call to `name` was handed, of the type the hub declares (compare only).
     template <typename T>
     std::vector<T*> objects(const std::string& name) const {
-        return args<T*>(name, 0);
+        std::vector<T*> out;
+        for (const Call& c : log_)
+            if (c.name == name)
+                for (const Value& v : c.args)
+                    if (std::holds_alternative<T*>(v)) {
+                        out.push_back(std::get<T*>(v));
+                        break;
+                    }
+        return out;
     }
     void clear() { log_.clear(); }
 
@@ -75,6 +85,7 @@ public:
     platform::Vector3 GetPlayerPos() override;
     platform::Vector3 GetPlayerSpinePos() override;
     game::InGameUIMain::UI_STATUS GetUIStatus() override;
+    std::string GetMissionHint() override;
 
     // --- commands ---
     void Init(game::Player* obj, int maxNum) override;
@@ -164,6 +175,7 @@ private:
     std::vector<Call> log_;
     std::vector<std::string>* trace_ = nullptr;
     std::string prefix_;
+    std::set<std::string> traced_;
 };
 
 }  // namespace testing_support
