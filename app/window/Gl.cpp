@@ -1,0 +1,303 @@
+#include "Gl.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace app::window {
+
+namespace {
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+    vUv = aUv;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uTowardsLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uTextured;
+uniform vec2 uUvOffset;
+uniform vec2 uUvScale;
+out vec4 fragColor;
+void main() {
+    vec4 c = uColor;
+    if (uTextured != 0) {
+        vec2 t = floor((vUv * uUvScale + uUvOffset) * 8.0);
+        c.rgb *= mod(t.x + t.y, 2.0) < 1.0 ? 1.0 : 0.8;
+    }
+    if (uLit != 0) {
+        float d = max(dot(normalize(vNormal), uTowardsLight), 0.0);
+        c.rgb *= uAmbient + uLightColor * d;
+    }
+    fragColor = c;
+}
+)";
+
+const char* kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* kQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * vColor; }
+)";
+
+GLuint compile(GLenum kind, const char* source, std::string& error) {
+    const GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("shader: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint link(const char* vertex, const char* fragment, std::string& error) {
+    const GLuint v = compile(GL_VERTEX_SHADER, vertex, error);
+    const GLuint f = v ? compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
+    if (!v || !f) return 0;
+    const GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        error = std::string("program: ") + log;
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+void meshLayout() {
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+}
+
+}  // namespace
+
+Gl::~Gl() {
+    auto drop = [](Mesh& m) {
+        if (m.vbo) glDeleteBuffers(1, &m.vbo);
+        if (m.vao) glDeleteVertexArrays(1, &m.vao);
+    };
+    for (auto& [k, m] : meshes_) drop(m);
+    for (auto& [k, m] : capsules_) drop(m);
+    drop(dynamic_);
+    if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+    if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+    if (white_) glDeleteTextures(1, &white_);
+    if (meshProgram_) glDeleteProgram(meshProgram_);
+    if (quadProgram_) glDeleteProgram(quadProgram_);
+}
+
+bool Gl::init(std::string& error) {
+    meshProgram_ = link(kMeshVertex, kMeshFragment, error);
+    quadProgram_ = meshProgram_ ? link(kQuadVertex, kQuadFragment, error) : 0;
+    if (!quadProgram_) return false;
+    uMvp_ = glGetUniformLocation(meshProgram_, "uMvp");
+    uModel_ = glGetUniformLocation(meshProgram_, "uModel");
+    uColor_ = glGetUniformLocation(meshProgram_, "uColor");
+    uLit_ = glGetUniformLocation(meshProgram_, "uLit");
+    uTowards_ = glGetUniformLocation(meshProgram_, "uTowardsLight");
+    uLightColor_ = glGetUniformLocation(meshProgram_, "uLightColor");
+    uAmbient_ = glGetUniformLocation(meshProgram_, "uAmbient");
+    uTextured_ = glGetUniformLocation(meshProgram_, "uTextured");
+    uUvOffset_ = glGetUniformLocation(meshProgram_, "uUvOffset");
+    uUvScale_ = glGetUniformLocation(meshProgram_, "uUvScale");
+    uScreen_ = glGetUniformLocation(quadProgram_, "uScreen");
+    uTex_ = glGetUniformLocation(quadProgram_, "uTex");
+
+    glGenVertexArrays(1, &dynamic_.vao);
+    glGenBuffers(1, &dynamic_.vbo);
+    glBindVertexArray(dynamic_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamic_.vbo);
+    meshLayout();
+
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+
+    const unsigned char px[4] = {255, 255, 255, 255};
+    white_ = upload(1, 1, px);
+    return true;
+}
+
+Gl::Mesh Gl::build(const std::vector<MeshVertex>& vertices) {
+    Mesh m;
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    meshLayout();
+    glBindVertexArray(0);
+    m.count = static_cast<GLsizei>(vertices.size());
+    return m;
+}
+
+const Gl::Mesh& Gl::mesh(platform::MeshKind kind) {
+    const int key = static_cast<int>(kind);
+    auto it = meshes_.find(key);
+    if (it == meshes_.end()) it = meshes_.emplace(key, build(primitiveMesh(kind))).first;
+    return it->second;
+}
+
+const Gl::Mesh& Gl::capsule(float radius, float height) {
+    const std::pair<int, int> key{static_cast<int>(std::lround(radius * 1000.0f)),
+                                  static_cast<int>(std::lround(height * 1000.0f))};
+    auto it = capsules_.find(key);
+    if (it == capsules_.end()) it = capsules_.emplace(key, build(capsuleMesh(radius, height))).first;
+    return it->second;
+}
+
+void Gl::begin3D(const glm::mat4& viewProjection, const Lighting& lighting) {
+    viewProjection_ = viewProjection;
+    glUseProgram(meshProgram_);
+    glUniform3fv(uTowards_, 1, glm::value_ptr(lighting.towardsLight));
+    glUniform3fv(uLightColor_, 1, glm::value_ptr(lighting.color));
+    glUniform3fv(uAmbient_, 1, glm::value_ptr(lighting.ambient));
+}
+
+
+void Gl::draw(const Mesh& mesh, const glm::mat4& model, const Surface& s) {
+    const glm::mat4 mvp = viewProjection_ * model;
+    glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
+    glUniform4fv(uColor_, 1, glm::value_ptr(s.color));
+    glUniform1i(uLit_, s.lit ? 1 : 0);
+    glUniform1i(uTextured_, s.textured ? 1 : 0);
+    glUniform2fv(uUvOffset_, 1, glm::value_ptr(s.uvOffset));
+    glUniform2fv(uUvScale_, 1, glm::value_ptr(s.uvScale));
+    glBindVertexArray(mesh.vao);
+    glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+}
+
+void Gl::drawTriangles(const std::vector<MeshVertex>& vertices, const Surface& surface) {
+    if (vertices.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, dynamic_.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    dynamic_.count = static_cast<GLsizei>(vertices.size());
+    draw(dynamic_, glm::mat4(1.0f), surface);
+}
+
+void Gl::begin2D(int width, int height) {
+    flush2D();
+    glUseProgram(quadProgram_);
+    glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(uTex_, 0);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Gl::quad(const std::array<glm::vec2, 4>& c, const std::array<glm::vec2, 4>& uv, GLuint texture,
+              const glm::vec4& color) {
+    if (texture != batchTexture_) flush2D();
+    batchTexture_ = texture;
+    for (const int i : {0, 1, 2, 0, 2, 3})
+        batch_.insert(batch_.end(), {c[i].x, c[i].y, uv[i].x, uv[i].y, color.r, color.g, color.b, color.a});
+}
+
+void Gl::rect(float x, float y, float w, float h, const glm::vec4& color) {
+    quad({glm::vec2(x, y), {x + w, y}, {x + w, y + h}, {x, y + h}}, {glm::vec2(0, 1), {1, 1}, {1, 0}, {0, 0}}, white_,
+         color);
+}
+
+void Gl::frame(float x, float y, float w, float h, float t, const glm::vec4& color) {
+    rect(x, y, w, t, color);
+    rect(x, y + h - t, w, t, color);
+    rect(x, y + t, t, h - 2 * t, color);
+    rect(x + w - t, y + t, t, h - 2 * t, color);
+}
+
+void Gl::flush2D() {
+    if (batch_.empty()) return;
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(float)), batch_.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size() / 8));
+    batch_.clear();
+}
+
+GLuint Gl::upload(const platform::RgbaImage& image) { return upload(image.width, image.height, image.rgba.data()); }
+
+GLuint Gl::upload(int width, int height, const void* rgba) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+void Gl::release(GLuint texture) {
+    if (texture == batchTexture_) flush2D();
+    if (texture) glDeleteTextures(1, &texture);
+}
+
+}  // namespace app::window
