@@ -13,36 +13,41 @@ const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uMvp;
-uniform mat4 uModel;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormal;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iFlags;
+layout(location = 12) in vec4 iUv;
+uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vFlags;
 void main() {
-    gl_Position = uMvp * vec4(aPosition, 1.0);
-    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
-    vUv = aUv;
+    gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
+    vNormal = iNormal * aNormal;
+    vUv = aUv * iUv.zw + iUv.xy;
+    vColor = iColor;
+    vFlags = iFlags;
 }
 )";
 
 const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
-uniform int uLit;
+flat in vec4 vColor;
+flat in vec4 vFlags;
 uniform vec3 uTowardsLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uTextured;
-uniform vec2 uUvOffset;
-uniform vec2 uUvScale;
 out vec4 fragColor;
 void main() {
-    vec4 c = uColor;
-    if (uTextured != 0) {
-        vec2 t = floor((vUv * uUvScale + uUvOffset) * 8.0);
+    vec4 c = vColor;
+    if (vFlags.y > 0.5) {
+        vec2 t = floor(vUv * 8.0);
         c.rgb *= mod(t.x + t.y, 2.0) < 1.0 ? 1.0 : 0.8;
     }
-    if (uLit != 0) {
+    if (vFlags.x > 0.5) {
         float d = max(dot(normalize(vNormal), uTowardsLight), 0.0);
         c.rgb *= uAmbient + uLightColor * d;
     }
@@ -125,12 +130,14 @@ void meshLayout() {
 Gl::~Gl() {
     auto drop = [](Mesh& m) {
         if (m.vbo) glDeleteBuffers(1, &m.vbo);
+        if (m.ibo) glDeleteBuffers(1, &m.ibo);
         if (m.vao) glDeleteVertexArrays(1, &m.vao);
     };
     for (auto& [k, m] : meshes_) drop(m);
     for (auto& [k, m] : capsules_) drop(m);
     drop(dynamic_);
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
     if (white_) glDeleteTextures(1, &white_);
     if (meshProgram_) glDeleteProgram(meshProgram_);
@@ -141,16 +148,11 @@ bool Gl::init(std::string& error) {
     meshProgram_ = link(kMeshVertex, kMeshFragment, error);
     quadProgram_ = meshProgram_ ? link(kQuadVertex, kQuadFragment, error) : 0;
     if (!quadProgram_) return false;
-    uMvp_ = glGetUniformLocation(meshProgram_, "uMvp");
-    uModel_ = glGetUniformLocation(meshProgram_, "uModel");
-    uColor_ = glGetUniformLocation(meshProgram_, "uColor");
-    uLit_ = glGetUniformLocation(meshProgram_, "uLit");
+    uViewProjection_ = glGetUniformLocation(meshProgram_, "uViewProjection");
     uTowards_ = glGetUniformLocation(meshProgram_, "uTowardsLight");
     uLightColor_ = glGetUniformLocation(meshProgram_, "uLightColor");
     uAmbient_ = glGetUniformLocation(meshProgram_, "uAmbient");
-    uTextured_ = glGetUniformLocation(meshProgram_, "uTextured");
-    uUvOffset_ = glGetUniformLocation(meshProgram_, "uUvOffset");
-    uUvScale_ = glGetUniformLocation(meshProgram_, "uUvScale");
+    glGenBuffers(1, &instanceVbo_);
     uScreen_ = glGetUniformLocation(quadProgram_, "uScreen");
     uTex_ = glGetUniformLocation(quadProgram_, "uTex");
 
@@ -179,16 +181,31 @@ bool Gl::init(std::string& error) {
 }
 
 Gl::Mesh Gl::build(const std::vector<MeshVertex>& vertices) {
+    // Shared corners are shaded once: the vertex stage is what a software rasteriser pays most for.
+    std::vector<MeshVertex> unique;
+    std::vector<GLuint> indices;
+    std::map<std::array<float, 8>, GLuint> seen;
+    for (const MeshVertex& v : vertices) {
+        const std::array<float, 8> key{v.position.x, v.position.y, v.position.z, v.normal.x,
+                                       v.normal.y,   v.normal.z,   v.uv.x,       v.uv.y};
+        auto [it, added] = seen.emplace(key, static_cast<GLuint>(unique.size()));
+        if (added) unique.push_back(v);
+        indices.push_back(it->second);
+    }
     Mesh m;
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(unique.size() * sizeof(MeshVertex)), unique.data(),
                  GL_STATIC_DRAW);
     meshLayout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
     glBindVertexArray(0);
-    m.count = static_cast<GLsizei>(vertices.size());
+    m.count = static_cast<GLsizei>(indices.size());
     return m;
 }
 
@@ -208,25 +225,48 @@ const Gl::Mesh& Gl::capsule(float radius, float height) {
 }
 
 void Gl::begin3D(const glm::mat4& viewProjection, const Lighting& lighting) {
-    viewProjection_ = viewProjection;
     glUseProgram(meshProgram_);
+    glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(uTowards_, 1, glm::value_ptr(lighting.towardsLight));
     glUniform3fv(uLightColor_, 1, glm::value_ptr(lighting.color));
     glUniform3fv(uAmbient_, 1, glm::value_ptr(lighting.ambient));
 }
 
 
-void Gl::draw(const Mesh& mesh, const glm::mat4& model, const Surface& s) {
-    const glm::mat4 mvp = viewProjection_ * model;
-    glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
-    glUniform4fv(uColor_, 1, glm::value_ptr(s.color));
-    glUniform1i(uLit_, s.lit ? 1 : 0);
-    glUniform1i(uTextured_, s.textured ? 1 : 0);
-    glUniform2fv(uUvOffset_, 1, glm::value_ptr(s.uvOffset));
-    glUniform2fv(uUvScale_, 1, glm::value_ptr(s.uvScale));
+Gl::Instance Gl::instance(const glm::mat4& model, const Surface& s) {
+    Instance i;
+    i.model = model;
+    // Normals by the inverse transpose, once an instance rather than once a vertex.
+    i.normal = glm::transpose(glm::inverse(glm::mat3(model)));
+    i.color = s.color;
+    i.flags = {s.lit ? 1.0f : 0.0f, s.textured ? 1.0f : 0.0f, 0.0f, 0.0f};
+    i.uv = {s.uvOffset, s.uvScale};
+    return i;
+}
+
+void Gl::draw(const Mesh& mesh, const glm::mat4& model, const Surface& s) { draw(mesh, {instance(model, s)}); }
+
+void Gl::draw(const Mesh& mesh, const std::vector<Instance>& instances) {
+    if (instances.empty()) return;
     glBindVertexArray(mesh.vao);
-    glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                 GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(Instance, model) + c * sizeof(glm::vec4));
+    for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(Instance, normal) + c * sizeof(glm::vec3));
+    attribute(10, 4, offsetof(Instance, color));
+    attribute(11, 4, offsetof(Instance, flags));
+    attribute(12, 4, offsetof(Instance, uv));
+    if (mesh.ibo)
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
+    else
+        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, static_cast<GLsizei>(instances.size()));
 }
 
 void Gl::drawTriangles(const std::vector<MeshVertex>& vertices, const Surface& surface) {

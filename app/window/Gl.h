@@ -34,6 +34,7 @@ public:
     struct Mesh {
         GLuint vao = 0;
         GLuint vbo = 0;
+        GLuint ibo = 0;  // none: the vertices are the triangles
         GLsizei count = 0;
     };
 
@@ -49,8 +50,20 @@ public:
     // Capsules keep round caps whatever their proportions, so each size is its own mesh.
     const Mesh& capsule(float radius, float height);
 
+    // One drawn copy of a mesh.
+    struct Instance {
+        glm::mat4 model;
+        glm::mat3 normal;
+        glm::vec4 color;
+        glm::vec4 flags;  // lit, textured
+        glm::vec4 uv;     // offset, scale
+    };
+    static Instance instance(const glm::mat4& model, const Surface& surface);
+
     void begin3D(const glm::mat4& viewProjection, const Lighting& lighting);
     void draw(const Mesh& mesh, const glm::mat4& model, const Surface& surface);
+    // Every copy in one call: software rasterisers pay for each call, not for each copy.
+    void draw(const Mesh& mesh, const std::vector<Instance>& instances);
     // Triangles made this frame (particles, lines, decals), in world space.
     void drawTriangles(const std::vector<MeshVertex>& vertices, const Surface& surface);
 
@@ -73,9 +86,8 @@ private:
 
     GLuint meshProgram_ = 0;
     GLuint quadProgram_ = 0;
-    GLint uMvp_ = -1, uModel_ = -1, uColor_ = -1, uLit_ = -1, uTowards_ = -1, uLightColor_ = -1, uAmbient_ = -1,
-          uTextured_ = -1, uUvOffset_ = -1, uUvScale_ = -1, uScreen_ = -1, uTex_ = -1;
-    glm::mat4 viewProjection_{1.0f};
+    GLint uViewProjection_ = -1, uTowards_ = -1, uLightColor_ = -1, uAmbient_ = -1, uScreen_ = -1, uTex_ = -1;
+    GLuint instanceVbo_ = 0;
     std::map<int, Mesh> meshes_;
     std::map<std::pair<int, int>, Mesh> capsules_;  // by radius and height in millimetres
     Mesh dynamic_;

@@ -10,8 +10,8 @@ namespace {
 
 using platform::MeshKind;
 
-constexpr int kSlices = 24;
-constexpr int kStacks = 12;
+constexpr int kSlices = 16;
+constexpr int kStacks = 8;
 
 void quad(std::vector<MeshVertex>& out, const MeshVertex& a, const MeshVertex& b, const MeshVertex& c,
           const MeshVertex& d) {

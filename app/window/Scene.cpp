@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -280,6 +281,7 @@ void drawScene(Gl& gl, int width, int height) {
                             for (Transform* b : child->walk(true, false)) bones.push_back(b);
                 }
                 const glm::mat4 none(1.0f);
+                std::vector<glm::vec3> joints;
                 for (Transform* b : bones) {
                     Item bone;
                     bone.surface = it.surface;
@@ -292,6 +294,11 @@ void drawScene(Gl& gl, int width, int height) {
                         bone.mesh = &gl.mesh(MeshKind::Box);
                         bone.model = segment(parent->position(), p, 0.14f);
                     } else {
+                        // Bones at one place (a rig's root, pelvis and spine) share one joint.
+                        if (std::any_of(joints.begin(), joints.end(),
+                                        [&](const glm::vec3& j) { return glm::length(j - p) < 0.02f; }))
+                            continue;
+                        joints.push_back(p);
                         bone.mesh = &gl.mesh(MeshKind::Sphere);
                         bone.model = glm::scale(glm::translate(none, p), glm::vec3(0.22f));
                     }
@@ -309,7 +316,7 @@ void drawScene(Gl& gl, int width, int height) {
                 } else if (o.parent() && colliderShape(gl, *o.parent(), it.mesh, local)) {
                     it.model = worldMatrix(o.parent()->transform()) * local;
                 } else {
-                    Log::once("window.noMesh:" + std::to_string(r->instanceId()), LogLevel::Warning,
+                    Log::once("window.noMesh:" + o.name(), LogLevel::Warning,
                               "Renderer on \"" + o.name() + "\" names no mesh and neither it nor its parent has a collider; it draws nothing");
                     continue;
                 }
@@ -336,8 +343,14 @@ void drawScene(Gl& gl, int width, int height) {
         if (it.mesh) gl.draw(*it.mesh, it.model, it.surface);
         else gl.drawTriangles(it.triangles, it.surface);
     };
-    for (const Item& it : items)
-        if (it.kind == ShaderKind::Opaque && it.surface.color.a >= 1.0f) drawItem(it);
+    // Opaque meshes grouped by mesh, each group in one call.
+    std::map<const Gl::Mesh*, std::vector<Gl::Instance>> groups;
+    for (const Item& it : items) {
+        if (it.kind != ShaderKind::Opaque || it.surface.color.a < 1.0f) continue;
+        if (it.mesh) groups[it.mesh].push_back(Gl::instance(it.model, it.surface));
+        else drawItem(it);
+    }
+    for (const auto& [mesh, instances] : groups) gl.draw(*mesh, instances);
     // Blended surfaces back to front, without writing depth.
     std::vector<const Item*> blended;
     for (const Item& it : items)
