@@ -150,6 +150,8 @@ void drawScene(Gl& gl, int width, int height) {
     Camera* cam = Camera::main();
     if (!cam) cam = Camera::findAny();
     glDisable(GL_SCISSOR_TEST);
+    // Clears obey the write masks, which the overlay leaves off.
+    glDepthMask(GL_TRUE);
     glViewport(0, 0, width, height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -309,16 +311,16 @@ void drawScene(Gl& gl, int width, int height) {
             }
             const glm::mat4 world = worldMatrix(o.transform());
             if (r->mesh == MeshKind::None) {
-                // A part drawn for its parent's collider (a body under its hit box) shows that shape.
+                // A part drawn for its parent's collider (a body under its hit box) shows that shape;
+                // with no collider at all, the unit box its transform scales.
                 glm::mat4 local(1.0f);
                 if (colliderShape(gl, o, it.mesh, local)) {
                     it.model = world * local;
                 } else if (o.parent() && colliderShape(gl, *o.parent(), it.mesh, local)) {
                     it.model = worldMatrix(o.parent()->transform()) * local;
                 } else {
-                    Log::once("window.noMesh:" + o.name(), LogLevel::Warning,
-                              "Renderer on \"" + o.name() + "\" names no mesh and neither it nor its parent has a collider; it draws nothing");
-                    continue;
+                    it.mesh = &gl.mesh(MeshKind::Box);
+                    it.model = world;
                 }
             } else if (r->mesh == MeshKind::Capsule) {
                 it.mesh = &gl.capsule(std::min(r->size.x, r->size.z) * 0.5f, r->size.y);
