@@ -2,6 +2,7 @@
 
 #include "combat/BloodEffect.h"
 #include "combat/SoundController.h"
+#include "platform/Fields.h"
 #include "platform/Time.h"
 #include "platform/animation/Animation.h"
 #include "platform/navigation/NavMeshAgent.h"

@@ -1,7 +1,6 @@
 #pragma once
 // Hit and death effects of an enemy.
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/math.h"
 

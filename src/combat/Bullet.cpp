@@ -5,6 +5,7 @@
 #include "combat/Player.h"
 #include "combat/ShooterGameCamera.h"
 #include "level/MessageCenter.h"
+#include "platform/Fields.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/physics/Physics.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/math.h"
 #include "platform/physics/Physics.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/GameInput.h"
+#include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/ui/Button.h"

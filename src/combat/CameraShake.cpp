@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Fields.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/Sequence.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "combat/Character.h"
 
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"

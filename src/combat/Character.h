@@ -4,7 +4,6 @@
 
 #include "combat/BulletDamage.h"
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/Transform.h"
 
 namespace game {

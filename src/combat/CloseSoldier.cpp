@@ -2,6 +2,7 @@
 
 #include "combat/SoundController.h"
 #include "level/MessageCenter.h"
+#include "platform/Fields.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #include "combat/Explosive.h"
 
+#include "platform/Fields.h"
+
 namespace game {
 
 void Explosive::fields(platform::Fields& f) {

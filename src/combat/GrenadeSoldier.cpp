@@ -2,6 +2,7 @@
 
 #include "combat/GrenadeParabolaEnemy.h"
 #include "core/UIDatabaseScript.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 

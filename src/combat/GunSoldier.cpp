@@ -3,6 +3,7 @@
 #include "combat/Bullet.h"
 #include "combat/SoundController.h"
 #include "level/MessageCenter.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/World.h"

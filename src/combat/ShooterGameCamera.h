@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/Sequence.h"
 #include "platform/Transform.h"
 #include "platform/math.h"

@@ -6,6 +6,7 @@
 #include "combat/SoundController.h"
 #include "level/MessageCenter.h"
 #include "level/SpawnPoint.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

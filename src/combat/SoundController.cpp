@@ -1,5 +1,7 @@
 #include "combat/SoundController.h"
 
+#include "platform/Fields.h"
+
 namespace game {
 
 void SoundController::fields(platform::Fields& f) {

@@ -1,7 +1,6 @@
 #pragma once
 // An enemy's attack, hit and death sounds; each source is optional.
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/audio/AudioSource.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "combat/SwitchCameras.h"
 
+#include "platform/Fields.h"
+
 namespace game {
 
 void SwitchCameras::fields(platform::Fields& f) {

@@ -1,6 +1,7 @@
 #include "combat/Vision.h"
 
 #include "level/MessageCenter.h"
+#include "platform/Fields.h"
 #include "platform/Transform.h"
 
 namespace game {

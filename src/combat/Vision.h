@@ -1,7 +1,6 @@
 #pragma once
 // Wakes the enemy on its own object when the player comes within range.
 #include "platform/Component.h"
-#include "platform/Fields.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "combat/Weapon.h"
 
 #include "level/MessageCenter.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"

@@ -2,7 +2,6 @@
 // The base of the player's weapons: ammunition, attack force and the overridable operations the
 // player drives (fire, effects and sounds, reload, equip).
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/Transform.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "combat/WeaponManager.h"
 
+#include "platform/Fields.h"
+
 namespace game {
 
 void WeaponManager::fields(platform::Fields& f) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/audio/AssetCollection.h"
 #include "platform/audio/AudioSource.h"
 

@@ -8,7 +8,6 @@
 
 #include "core/Source.h"
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 

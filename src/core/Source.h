@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/audio/Asset.h"
 #include "platform/audio/AudioSource.h"
 

@@ -8,7 +8,6 @@
 #include "level/Level.h"
 #include "level/PlayerSpawnPoint.h"
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/GameObject.h"
 
 namespace game {

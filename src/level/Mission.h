@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/Object.h"
 
 namespace platform {

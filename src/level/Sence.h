@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Component.h"
-#include "platform/Fields.h"
 
 namespace platform {
 class Collider;

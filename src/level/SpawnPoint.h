@@ -6,7 +6,6 @@
 #include "core/Pair.h"
 #include "level/WaveEnemy.h"
 #include "platform/Component.h"
-#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/math.h"
 

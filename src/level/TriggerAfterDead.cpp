@@ -2,6 +2,7 @@
 
 #include "level/Level.h"
 #include "level/MessageCenter.h"
+#include "platform/Fields.h"
 #include "platform/World.h"
 
 namespace game {

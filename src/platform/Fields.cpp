@@ -1,6 +1,7 @@
 #include "platform/Fields.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/GameObject.h"
 
@@ -106,6 +107,48 @@ GameObject* Fields::resolve(const json& j) {
     if (!error.empty()) fail(error);
     return o;
 }
+
+const json* Fields::member(const char* name) const {
+    if (!in_->is_object()) return nullptr;
+    auto it = in_->find(name);
+    return it == in_->end() ? nullptr : &*it;
+}
+
+json& Fields::slot(const char* name) {
+    json& j = (*out_)[name];
+    j = nullptr;
+    return j;
+}
+
+std::size_t Fields::arraySize(const json& j) { return j.is_array() ? j.size() : SIZE_MAX; }
+const json& Fields::element(const json& j, std::size_t i) { return j[i]; }
+bool Fields::isObject(const json& j) { return j.is_object(); }
+
+const std::string* Fields::componentName(const json& j) const {
+    if (!j.is_object()) return nullptr;
+    auto it = j.find("component");
+    if (it == j.end()) return nullptr;
+    if (!it->is_string()) fail("a component class must be a text");
+    return it->get_ptr<const std::string*>();
+}
+
+void Fields::makeArray(json& j) { j = json::array(); }
+json& Fields::append(json& j) { return j.emplace_back(); }
+void Fields::makeObject(json& j) { j = json::object(); }
+void Fields::writeRef(json& j, const GameObject* o) const { j = writer_ ? writer_(o) : json(); }
+bool Fields::isPathRef(const json& j) { return j.is_object() && j.contains("ref"); }
+void Fields::setComponentName(json& j, const char* className) { j["component"] = className; }
+
+void Fields::dump(json& j, const bool& v) { j = v; }
+void Fields::dump(json& j, const int& v) { j = v; }
+void Fields::dump(json& j, const float& v) { j = v; }
+void Fields::dump(json& j, const double& v) { j = v; }
+void Fields::dump(json& j, const std::string& v) { j = v; }
+void Fields::dump(json& j, const glm::vec2& v) { j = {v.x, v.y}; }
+void Fields::dump(json& j, const glm::vec3& v) { j = {v.x, v.y, v.z}; }
+void Fields::dump(json& j, const glm::vec4& v) { j = {v.x, v.y, v.z, v.w}; }
+void Fields::dump(json& j, const glm::quat& v) { j = {v.x, v.y, v.z, v.w}; }
+void Fields::dump(json& j, const Color& v) { j = {v.r, v.g, v.b, v.a}; }
 
 GameObject* Fields::objectOf(const Object* o) {
     if (!o) return nullptr;

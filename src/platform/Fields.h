@@ -1,6 +1,7 @@
 #pragma once
 // The one visit of a component's editor data: loading from scene data, cloning and dumping.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -9,7 +10,8 @@
 #include <vector>
 
 #include "platform/math.h"
-#include <nlohmann/json.hpp>
+// Only the declarations: the JSON itself is read and written in Fields.cpp.
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Object.h"
 
@@ -90,21 +92,15 @@ public:
     void operator()(const char* name, T& value) {
         switch (mode_) {
             case Mode::Load:
-                if (in_->is_object()) {
-                    auto it = in_->find(name);
-                    if (it != in_->end()) {
-                        pushField(name);
-                        load(*it, value);
-                        popField();
-                    }
+                if (const nlohmann::json* j = member(name)) {
+                    pushField(name);
+                    load(*j, value);
+                    popField();
                 }
                 break;
-            case Mode::Dump: {
-                nlohmann::json j;
-                dump(j, value);
-                (*out_)[name] = std::move(j);
+            case Mode::Dump:
+                dump(slot(name), value);
                 break;
-            }
             case Mode::CloneRead:
                 values_->push_back(std::any(value));
                 break;
@@ -125,6 +121,21 @@ private:
     explicit Fields(Mode m) : mode_(m) {}
     void pushField(const std::string& n) { path_.push_back(n); }
     void popField() { path_.pop_back(); }
+
+    // The JSON steps the templates below need, kept out of line.
+    const nlohmann::json* member(const char* name) const;        // of the data being loaded
+    nlohmann::json& slot(const char* name);                      // a fresh member of the dump
+    static std::size_t arraySize(const nlohmann::json& j);       // SIZE_MAX when not an array
+    static const nlohmann::json& element(const nlohmann::json& j, std::size_t i);
+    static bool isObject(const nlohmann::json& j);
+    // The "component" text of {"ref": path, "component": "Class"}; null when absent.
+    const std::string* componentName(const nlohmann::json& j) const;
+    static void makeArray(nlohmann::json& j);
+    static nlohmann::json& append(nlohmann::json& j);
+    static void makeObject(nlohmann::json& j);
+    void writeRef(nlohmann::json& j, const GameObject* o) const;
+    static bool isPathRef(const nlohmann::json& j);
+    static void setComponentName(nlohmann::json& j, const char* className);
 
     // --- load ---
     void load(const nlohmann::json& j, bool& v);
@@ -152,11 +163,10 @@ private:
             v.reset();
             return;
         }
-        if (j.contains("component")) {
+        if (const std::string* cls = componentName(j)) {
             // {"ref": path, "component": "Class"} names one of several components of a kind.
-            const std::string cls = j["component"].get<std::string>();
-            v = namedRefTo<T>(o, cls);
-            if (!v) fail("the object has no component \"" + cls + "\" of the expected kind");
+            v = namedRefTo<T>(o, *cls);
+            if (!v) fail("the object has no component \"" + *cls + "\" of the expected kind");
             return;
         }
         v = refTo<T>(o);
@@ -164,17 +174,18 @@ private:
     }
     template <typename T>
     void load(const nlohmann::json& j, std::vector<T>& v) {
-        if (!j.is_array()) fail("expected an array");
+        const std::size_t size = arraySize(j);
+        if (size == SIZE_MAX) fail("expected an array");
         std::vector<T> out;
-        out.reserve(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
+        out.reserve(size);
+        for (std::size_t i = 0; i < size; ++i) {
             // Appended piece by piece: g++ 12 at -O3 sees a false overlap in "[" + std::string.
             std::string index = "[";
             index += std::to_string(i);
             index += ']';
             pushField(index);
             T item{};
-            load(j[i], item);
+            load(element(j, i), item);
             out.push_back(std::move(item));
             popField();
         }
@@ -183,7 +194,7 @@ private:
     template <typename T>
         requires HasFields<T>
     void load(const nlohmann::json& j, T& v) {
-        if (!j.is_object()) fail("expected an object");
+        if (!isObject(j)) fail("expected an object");
         const nlohmann::json* saved = in_;
         in_ = &j;
         v.fields(*this);
@@ -191,42 +202,39 @@ private:
     }
 
     // --- dump ---
-    void dump(nlohmann::json& j, const bool& v) { j = v; }
-    void dump(nlohmann::json& j, const int& v) { j = v; }
-    void dump(nlohmann::json& j, const float& v) { j = v; }
-    void dump(nlohmann::json& j, const double& v) { j = v; }
-    void dump(nlohmann::json& j, const std::string& v) { j = v; }
-    void dump(nlohmann::json& j, const glm::vec2& v) { j = {v.x, v.y}; }
-    void dump(nlohmann::json& j, const glm::vec3& v) { j = {v.x, v.y, v.z}; }
-    void dump(nlohmann::json& j, const glm::vec4& v) { j = {v.x, v.y, v.z, v.w}; }
-    void dump(nlohmann::json& j, const glm::quat& v) { j = {v.x, v.y, v.z, v.w}; }
-    void dump(nlohmann::json& j, const Color& v) { j = {v.r, v.g, v.b, v.a}; }
+    void dump(nlohmann::json& j, const bool& v);
+    void dump(nlohmann::json& j, const int& v);
+    void dump(nlohmann::json& j, const float& v);
+    void dump(nlohmann::json& j, const double& v);
+    void dump(nlohmann::json& j, const std::string& v);
+    void dump(nlohmann::json& j, const glm::vec2& v);
+    void dump(nlohmann::json& j, const glm::vec3& v);
+    void dump(nlohmann::json& j, const glm::vec4& v);
+    void dump(nlohmann::json& j, const glm::quat& v);
+    void dump(nlohmann::json& j, const Color& v);
     template <typename E>
         requires std::is_enum_v<E>
     void dump(nlohmann::json& j, const E& v) {
-        j = static_cast<int>(v);
+        const int i = static_cast<int>(v);
+        dump(j, i);
     }
     template <typename T>
     void dump(nlohmann::json& j, const Ref<T>& v) {
         GameObject* o = objectOf(v.get());
-        j = writer_ ? writer_(o) : nlohmann::json();
+        writeRef(j, o);
         if constexpr (!std::is_same_v<T, GameObject> && !std::is_same_v<T, Transform>)
-            if (o && j.is_object() && j.contains("ref") && refTo<T>(o).get() != v.get()) j["component"] = v->className();
+            if (o && isPathRef(j) && refTo<T>(o).get() != v.get()) setComponentName(j, v->className());
     }
     template <typename T>
     void dump(nlohmann::json& j, const std::vector<T>& v) {
-        j = nlohmann::json::array();
-        for (const auto& item : v) {
-            nlohmann::json e;
-            dump(e, item);
-            j.push_back(std::move(e));
-        }
+        makeArray(j);
+        for (const auto& item : v) dump(append(j), item);
     }
     template <typename T>
         requires HasFields<T>
     void dump(nlohmann::json& j, const T& v) {
         nlohmann::json* saved = out_;
-        j = nlohmann::json::object();
+        makeObject(j);
         out_ = &j;
         const_cast<T&>(v).fields(*this);
         out_ = saved;
