@@ -9,6 +9,7 @@ namespace app::window {
 
 namespace {
 
+// Lit per vertex: a software rasteriser's cost is in the fragments, and flat faces light the same.
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -19,37 +20,35 @@ layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iFlags;
 layout(location = 12) in vec4 iUv;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
+uniform vec3 uTowardsLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 vColor;
 out vec2 vUv;
-flat out vec4 vColor;
-flat out vec4 vFlags;
+flat out float vTextured;
 void main() {
     gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
-    vNormal = iNormal * aNormal;
+    vec4 c = iColor;
+    if (iFlags.x > 0.5) {
+        float d = max(dot(normalize(iNormal * aNormal), uTowardsLight), 0.0);
+        c.rgb *= uAmbient + uLightColor * d;
+    }
+    vColor = c;
     vUv = aUv * iUv.zw + iUv.xy;
-    vColor = iColor;
-    vFlags = iFlags;
+    vTextured = iFlags.y;
 }
 )";
 
 const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
+in vec4 vColor;
 in vec2 vUv;
-flat in vec4 vColor;
-flat in vec4 vFlags;
-uniform vec3 uTowardsLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+flat in float vTextured;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (vFlags.y > 0.5) {
+    if (vTextured > 0.5) {
         vec2 t = floor(vUv * 8.0);
         c.rgb *= mod(t.x + t.y, 2.0) < 1.0 ? 1.0 : 0.8;
-    }
-    if (vFlags.x > 0.5) {
-        float d = max(dot(normalize(vNormal), uTowardsLight), 0.0);
-        c.rgb *= uAmbient + uLightColor * d;
     }
     fragColor = c;
 }

@@ -153,16 +153,23 @@ void drawScene(Gl& gl, int width, int height) {
     // Clears obey the write masks, which the overlay leaves off.
     glDepthMask(GL_TRUE);
     glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Rect px = cam ? cam->pixelRect() : Rect();
+    const bool fullScreen = cam && px.x <= 0.0f && px.y <= 0.0f && px.xMax() >= static_cast<float>(width) &&
+                            px.yMax() >= static_cast<float>(height);
+    // One clear when the camera covers the screen: a software rasteriser pays for every pixel cleared.
+    if (!fullScreen) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (!cam) return;
 
-    const Rect px = cam->pixelRect();
     const GLint vx = static_cast<GLint>(px.x), vy = static_cast<GLint>(px.y);
     const GLsizei vw = std::max(1, static_cast<GLsizei>(px.width)), vh = std::max(1, static_cast<GLsizei>(px.height));
     glViewport(vx, vy, vw, vh);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(vx, vy, vw, vh);
+    if (!fullScreen) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vx, vy, vw, vh);
+    }
     const Color bg = cam->backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -136,20 +136,21 @@ const Rgb kSky{channel(0.19f), channel(0.30f), channel(0.47f)};
 
 }  // namespace
 
-// The project's start scene. Until the menus arrive it is the engine demo, which has no camera:
-// the window opens on it, draws its frames and the capture has the window's size. When the start
-// menu lands, its buttons' colours at their places belong in this list.
+// The project's start scene. Until the menus arrive it is the engine demo: a camera over a grey
+// ground where columns come and go. When the start menu lands, its buttons' colours at their
+// places belong in this list.
 TEST_F(WindowXvfb, OpensOnTheStartScene) {
     const Shot s = run({}, 30);
     ASSERT_SHOT(s);
     EXPECT_NE(s.out.find("Window: 30 frames drawn"), std::string::npos) << s.out;
     EXPECT_EQ(s.err.find("[error]"), std::string::npos) << s.err;
+    EXPECT_FALSE(oneColour(s));
     struct Spot {
         int x, y;
         Rgb color;
     };
-    const std::vector<Spot> startScene{{640, 360, {0, 0, 0}}, {10, 10, {0, 0, 0}}};
-    for (const auto& spot : startScene) EXPECT_TRUE(near(s.at(spot.x, spot.y), spot.color)) << spot.x << ", " << spot.y;
+    const std::vector<Spot> startScene{{640, 20, kSky}, {640, 690, {170, 170, 170}}};
+    for (const auto& spot : startScene) EXPECT_TRUE(near(s.at(spot.x, spot.y), spot.color, 8)) << spot.x << ", " << spot.y;
 }
 
 TEST_F(WindowXvfb, DrawsALevelWithItsFloorSkyAndStick) {
