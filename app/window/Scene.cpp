@@ -144,6 +144,17 @@ void particleQuads(std::vector<MeshVertex>& out, const std::vector<float>& left,
     }
 }
 
+// Particles glow unless their renderer's material says how they blend.
+Item particleItem(const Renderer* renderer) {
+    Item it;
+    ShaderKind kind = ShaderKind::Additive;
+    it.surface.color = {1.0f, 0.8f, 0.45f, 0.8f};
+    if (renderer) it.surface = surfaceOf(*renderer, kind);
+    it.surface.lit = false;
+    it.kind = kind == ShaderKind::Opaque ? ShaderKind::Additive : kind;
+    return it;
+}
+
 }  // namespace
 
 void drawScene(Gl& gl, int width, int height) {
@@ -222,12 +233,7 @@ void drawScene(Gl& gl, int width, int height) {
             }
             if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
                 if (!ps->isActiveAndEnabled() || ps->particleCount() == 0) continue;
-                Item it;
-                ShaderKind kind = ShaderKind::Additive;
-                it.surface.color = {1.0f, 0.8f, 0.45f, 0.8f};
-                if (const auto* r = o.getComponent<Renderer>()) it.surface = surfaceOf(*r, kind);
-                it.surface.lit = false;
-                it.kind = kind == ShaderKind::Opaque ? ShaderKind::Additive : kind;
+                Item it = particleItem(o.getComponent<Renderer>());
                 const glm::vec3 origin = o.transform().position();
                 particleQuads(it.triangles, ps->lifetimesLeft(), ps->startLifetime, 0.25f, origin, camRight, camUp,
                               [](std::uint32_t seed) { return spread(seed) + glm::vec3(0, 1.0f, 0); });
@@ -237,12 +243,7 @@ void drawScene(Gl& gl, int width, int height) {
             }
             if (auto* pe = dynamic_cast<ParticleEmitter*>(c)) {
                 if (!pe->isActiveAndEnabled() || pe->particleCount() == 0) continue;
-                Item it;
-                ShaderKind kind = ShaderKind::Additive;
-                it.surface.color = {1.0f, 0.8f, 0.45f, 0.8f};
-                if (const auto* r = o.getComponent<ParticleRenderer>()) it.surface = surfaceOf(*r, kind);
-                it.surface.lit = false;
-                it.kind = kind == ShaderKind::Opaque ? ShaderKind::Additive : kind;
+                Item it = particleItem(o.getComponent<ParticleRenderer>());
                 const Transform& t = o.transform();
                 const glm::vec3 base = pe->worldVelocity + t.transformDirection(pe->localVelocity);
                 const glm::vec3 rnd = pe->rndVelocity;

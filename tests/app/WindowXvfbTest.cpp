@@ -2,18 +2,15 @@
 // the engine's capture path, checked pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Png.h"
+#include "support/Subprocess.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -37,23 +34,9 @@ struct Shot {
     }
 };
 
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
+using testing_support::quoted;
+using testing_support::readFile;
+using testing_support::writeFile;
 
 ::testing::AssertionResult near(const Rgb& got, const Rgb& want, int tolerance = 6) {
     if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
@@ -73,7 +56,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
-    void TearDown() override { if (!std::getenv("KEEPSHOT")) fs::remove_all(dir_); }
+    void TearDown() override { fs::remove_all(dir_); }
 
     // Runs `game --window ARGS --frames N --screenshot` on a display of its own.
     Shot run(std::vector<std::string> args, int frames) const {
@@ -81,22 +64,23 @@ protected:
         fs::remove(png);
         args.insert(args.end(), {"--window", "--frames", std::to_string(frames), "--screenshot", png.string(), "--prefs",
                                  (dir_ / "prefs.sqlite").string()});
-        // A display number apart from other tests running at once; the dummy audio driver stands
-        // in for a sound card; Mesa's own allocations are not the game's leaks.
-        std::string cmd = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " +
-                          std::to_string(100 + ::getpid() % 800) + " -s '-screen 0 1280x720x24' " +
-                          quoted(SHOOTER_GAME_EXE);
-        for (const auto& a : args) cmd += " " + quoted(a);
-        const fs::path errFile = dir_ / "stderr.txt";
-        cmd += " 2>" + quoted(errFile.string()) + " </dev/null";
+        std::string game = quoted(SHOOTER_GAME_EXE);
+        for (const auto& a : args) game += " " + quoted(a);
+        // The dummy audio driver stands in for a sound card; Mesa's own allocations are not the
+        // game's leaks. Each try starts from a display number of its own, so tests running at once
+        // seldom meet; when two servers still race for one, the loser tries again.
+        testing_support::CommandResult r;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::string cmd = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " +
+                                    std::to_string(100 + (::getpid() * 3 + attempt * 997) % 3000) +
+                                    " -s '-screen 0 1280x720x24' " + game;
+            r = testing_support::runCommand(cmd, dir_ / "stderr.txt");
+            if (r.status == 0 || r.err.find("xvfb-run: error") == std::string::npos) break;
+        }
         Shot s;
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        if (!pipe) return s;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) s.out.append(buf, n);
-        const int st = ::pclose(pipe);
-        s.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        s.err = readFile(errFile);
+        s.status = r.status;
+        s.out = std::move(r.out);
+        s.err = std::move(r.err);
         const std::string bytes = readFile(png);
         if (auto image = platform::decodePng(std::vector<std::uint8_t>(bytes.begin(), bytes.end()))) s.image = *image;
         return s;
@@ -256,15 +240,10 @@ TEST_F(WindowXvfb, WidgetsDrawInTheirColoursAtTheirPlaces) {
 }
 
 TEST(WindowNoDisplay, SaysSoAndExitsTwo) {
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " + quoted(SHOOTER_GAME_EXE) +
-                            " --window --frames 1 2>&1 </dev/null";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-    const int st = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(st));
-    EXPECT_EQ(WEXITSTATUS(st), 2);
-    EXPECT_NE(out.find("game: --window: no display to open a window on"), std::string::npos) << out;
+    const fs::path errFile = fs::path(::testing::TempDir()) / ("window_no_display_" + std::to_string(::getpid()));
+    const auto r = testing_support::runCommand(
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " + quoted(SHOOTER_GAME_EXE) + " --window --frames 1", errFile);
+    fs::remove(errFile);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("game: --window: no display to open a window on"), std::string::npos) << r.err;
 }
