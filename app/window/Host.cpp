@@ -54,6 +54,7 @@ struct Host::Impl {
     std::uint64_t drawnFrame = ~std::uint64_t{0};
     DrawStats stats;
     bool closing = false;
+    std::size_t requestsSeen = 0;
 
     ~Impl() {
         if (step) platform::World::get().removeSubsystem(&*step);
@@ -156,6 +157,7 @@ std::unique_ptr<Host> Host::open(int width, int height, const std::string& title
     impl->text.emplace(*impl->gl);
     impl->overlay.emplace(*impl->gl, *impl->text);
     impl->audio.emplace();
+    impl->requestsSeen = platform::Screen::requests().size();
     impl->resized();
 
     Impl* self = impl.get();
@@ -223,6 +225,15 @@ bool Host::pollEvents() {
 }
 
 void Host::present() {
+    // The game's own resolution and full-screen requests size the window.
+    const auto& requests = platform::Screen::requests();
+    if (requests.size() > impl_->requestsSeen) {
+        impl_->requestsSeen = requests.size();
+        const auto& r = requests.back();
+        SDL_SetWindowFullscreen(impl_->window, r.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!r.fullScreen) SDL_SetWindowSize(impl_->window, r.width, r.height);
+        impl_->resized();
+    }
     SDL_GL_SwapWindow(impl_->window);
     impl_->audio->frame(platform::Time::unscaledDeltaTime());
 }
