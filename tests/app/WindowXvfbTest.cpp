@@ -154,15 +154,21 @@ TEST_F(WindowXvfb, DrawsALevelWithItsFloorSkyAndStick) {
 }
 
 TEST_F(WindowXvfb, AScriptedTapOnTheHudsPauseButtonChangesTheScreen) {
-    // The pause button sits at (-580, 300) from the centre; pausing stops time and hides the crosshair.
+    // The pause button sits at (-580, 300) from the centre; pausing stops time, which hides the
+    // crosshair, and opens the pause screen over the lower half.
     writeFile(dir_ / "tap.txt", "wait 10\ntouch down 0 60 660\nwait 2\ntouch up 0 60 660\nwait 10\n");
     const Shot before = run({"--scene", "Level1"}, 30);
     const Shot after = run({"--scene", "Level1", "--script", (dir_ / "tap.txt").string()}, 30);
     ASSERT_SHOT(before);
     ASSERT_SHOT(after);
-    EXPECT_GT(whitePixels(before, 600, 318, 80, 84), 150);
-    EXPECT_EQ(whitePixels(after, 600, 318, 80, 84), 0) << "paused: no crosshair";
-    EXPECT_TRUE(near(after.at(640, 600), before.at(640, 600))) << "the floor stays";
+    // The crosshair's top edge.
+    EXPECT_GT(whitePixels(before, 600, 316, 80, 14), 40);
+    EXPECT_EQ(whitePixels(after, 600, 316, 80, 14), 0) << "paused: no crosshair";
+    int changed = 0;
+    for (int y = 400; y < 720; ++y)
+        for (int x = 300; x < 980; ++x) changed += !near(after.at(x, y), before.at(x, y), 10);
+    EXPECT_GT(changed, 5000) << "the pause screen's widgets";
+    EXPECT_TRUE(near(after.at(640, 700), before.at(640, 700))) << "the floor stays where nothing covers it";
 }
 
 TEST_F(WindowXvfb, WidgetsDrawInTheirColoursAtTheirPlaces) {
