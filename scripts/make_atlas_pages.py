@@ -104,6 +104,11 @@ def make(table_path):
         with open(os.path.join(folder, file), "wb") as f:
             f.write(png(w, h, buf))
         names.append(file)
+    # Pages left from a larger table go.
+    for entry in os.listdir(folder):
+        stem = entry[len(atlas) + 1:-4] if entry.startswith(atlas + "-") and entry.endswith(".png") else ""
+        if stem.isdigit() and entry not in names:
+            os.remove(os.path.join(folder, entry))
     out = {"pages": names, "sprites": {n: list(places[n]) for n in sorted(places)}}
     with open(os.path.join(folder, atlas + ".json"), "w", encoding="utf-8") as f:
         json.dump(out, f, indent=1, sort_keys=True)

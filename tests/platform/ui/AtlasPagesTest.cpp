@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <nlohmann/json.hpp>
 #include <fstream>
 
 #include <unistd.h>
@@ -86,4 +88,29 @@ TEST(AtlasPages, DecodesPngAsRgba) {
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->rgba, (std::vector<std::uint8_t>{10, 20, 30, 255}));
     EXPECT_FALSE(decodePngRgba({1, 2, 3}).has_value());
+}
+
+// The shipped atlas tables and their pages agree: re-run scripts/make_atlas_pages.py after a
+// table changes.
+TEST(AtlasPages, ShippedTablesHaveCurrentPages) {
+    const fs::path dir = fs::path(SHOOTER_CONTENT_DIR) / "atlases";
+    if (!fs::is_directory(dir)) GTEST_SKIP() << "no atlases shipped";
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string atlas = entry.path().stem().string();
+        std::ifstream tableIn(entry.path());
+        const auto table = nlohmann::json::parse(tableIn, nullptr, false);
+        ASSERT_FALSE(table.is_discarded()) << entry.path();
+        std::ifstream pagesIn(dir / "pages" / (atlas + ".json"));
+        const auto pages = nlohmann::json::parse(pagesIn, nullptr, false);
+        ASSERT_FALSE(pages.is_discarded()) << atlas << " has no pages: run scripts/make_atlas_pages.py";
+        for (const auto& [name, size] : table["sprites"].items()) {
+            if (size[0].get<int>() <= 0 || size[1].get<int>() <= 0) continue;
+            ASSERT_TRUE(pages["sprites"].contains(name))
+                << "sprite \"" << name << "\" of " << atlas << " has no pixels: run scripts/make_atlas_pages.py";
+            EXPECT_EQ(pages["sprites"][name][3], size[0]) << atlas << "/" << name << ": run scripts/make_atlas_pages.py";
+            EXPECT_EQ(pages["sprites"][name][4], size[1]) << atlas << "/" << name << ": run scripts/make_atlas_pages.py";
+        }
+        EXPECT_EQ(pages["sprites"].size(), table["sprites"].size()) << atlas << ": run scripts/make_atlas_pages.py";
+    }
 }
