@@ -104,7 +104,7 @@ void MoneyEarnedNotice::fields(platform::Fields& f) {
 void MoneyEarnedNotice::Init(int num, ShooterGameCamera* camera) {
     Begin(camera);
     if (platform::ui::Label* l = label.get()) {
-        // Appended rather than concatenated: GCC 12's release build warns on the temporary.
+        // Appended: GCC 12 at -O3 raises a false -Wrestrict on "literal" + string.
         std::string text = "+";
         text += std::to_string(num);
         l->setText(text);
