@@ -2,10 +2,12 @@
 // DetourCrowd (bodies and poses, casts, sweeps and contact tests, agents and crowd updates) are
 // written on a tape at 5, 20 and 50 soldiers and replayed on the libraries alone, with nothing
 // around them. The replay's agents must end where the engine's did. The engine's frame is timed
-// over the same frames in a run without the tape; `ratio` is engine over floor.
+// over the same frames in a run without the tape; `ratio` is engine over floor, both in this
+// thread's CPU time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -30,6 +32,13 @@ using platform::detail::FloorTape;
 using platform::detail::TapeEvent;
 using platform::detail::TapeShape;
 using Clock = std::chrono::steady_clock;
+
+// This thread's CPU time: the machine is shared, and waiting for a core is neither side's cost.
+double cpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
 
 btVector3 bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 btTransform bt(const glm::quat& q, const glm::vec3& p) { return btTransform(btQuaternion(q.x, q.y, q.z, q.w), bt(p)); }
@@ -65,21 +74,22 @@ public:
     Floor(const Floor&) = delete;
     Floor& operator=(const Floor&) = delete;
 
-    // Replays the whole tape; answers the time spent in timed frames.
-    double replay(const FloorTape& tape) {
+    // Replays the whole tape; answers the CPU time spent in timed frames. With `byKind` each call
+    // is timed too (wall time, only for the split: the clocks cost more than some calls).
+    double replay(const FloorTape& tape, bool byKind) {
         double timedNs = 0;
         bool timing = false;
-        Clock::time_point since{};
+        double since = 0;
         for (const TapeEvent& e : tape.events) {
             if (e.kind == TapeEvent::Kind::Frame) {
-                const auto now = Clock::now();
-                if (timing) timedNs += std::chrono::duration<double, std::nano>(now - since).count();
+                const double now = cpuNs();
+                if (timing) timedNs += now - since;
                 timing = e.flag;
                 since = now;
                 ++(e.flag ? timedFrames : otherFrames);
                 continue;
             }
-            if (timing) {
+            if (timing && byKind) {
                 const auto t = Clock::now();
                 play(tape, e);
                 kindNs[static_cast<std::size_t>(e.kind)] += std::chrono::duration<double, std::nano>(Clock::now() - t).count();
@@ -87,7 +97,7 @@ public:
                 play(tape, e);
             }
         }
-        if (timing) timedNs += std::chrono::duration<double, std::nano>(Clock::now() - since).count();
+        if (timing) timedNs += cpuNs() - since;
         return timedNs;
     }
 
@@ -297,9 +307,9 @@ double playLevel(EnemyLevel& level) {
             level.topUp();
             level.timed(true);
         }
-        const auto t = Clock::now();
+        const double t = cpuNs();
         level.frame();
-        ns += std::chrono::duration<double, std::nano>(Clock::now() - t).count();
+        ns += cpuNs() - t;
     }
     level.timed(false);
     return ns / bench::kTimedFrames;
@@ -322,15 +332,17 @@ void BM_FloorRatio(benchmark::State& state) {
             platform::detail::tapeAgentPositions();
         }
         Floor floor;
-        const double floorNs = floor.replay(tape) / static_cast<double>(std::max(1L, floor.timedFrames));
+        const double floorNs = floor.replay(tape, false) / static_cast<double>(std::max(1L, floor.timedFrames));
+        Floor split;
+        split.replay(tape, true);
         state.SetIterationTime(floorNs * 1e-9);
         state.counters["engine_us"] = engineNs / 1e3;
         state.counters["floor_us"] = floorNs / 1e3;
         state.counters["ratio"] = engineNs / floorNs;
         auto kindUs = [&](std::initializer_list<TapeEvent::Kind> kinds) {
             double ns = 0;
-            for (auto k : kinds) ns += floor.kindNs[static_cast<std::size_t>(k)];
-            return ns / static_cast<double>(std::max(1L, floor.timedFrames)) / 1e3;
+            for (auto k : kinds) ns += split.kindNs[static_cast<std::size_t>(k)];
+            return ns / static_cast<double>(std::max(1L, split.timedFrames)) / 1e3;
         };
         using K = TapeEvent::Kind;
         state.counters["floor_casts_us"] = kindUs({K::Ray, K::SphereCast, K::Overlap});
