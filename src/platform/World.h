@@ -221,6 +221,9 @@ private:
     void destroyComponentNow(Component& c);
     void changeScene();
     void teardown(bool includePersistent);
+    // Steps 1 to 4 of a teardown for these objects: marked, schedules ended, disable, destroy.
+    void tearDownObjects(const std::vector<GameObject*>& victims);
+    static bool hasRequestedAncestor(const GameObject& o);
     void compactObjects();
     static std::vector<Component*> snapshot(const GameObject& o);
     // Creation (first time) then enable; answers false when the object is (or became) inactive.
