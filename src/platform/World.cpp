@@ -806,7 +806,8 @@ std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
 
 // --- messages -------------------------------------------------------------------------
 
-void World::sendMessage(GameObject& target, const std::string& name, const Arg& arg, bool requireReceiver) {
+void World::sendMessage(GameObject& target, const std::string& name, const Arg& arg, bool requireReceiver,
+                        const char* step) {
     if (!target.alive() || target.dying_ || !target.activeInHierarchy_) return;
     const ArgType type = argType(arg);
     std::vector<std::pair<Component*, const Method*>> receivers;
@@ -820,11 +821,11 @@ void World::sendMessage(GameObject& target, const std::string& name, const Arg& 
         if (m->isSequence) {
             Component* host = c;
             const Method* method = m;
-            guarded(*c, "message", [&] { startSequence(*host, method->makeSequence(*host, arg), name); });
+            guarded(*c, step, [&] { startSequence(*host, method->makeSequence(*host, arg), name); });
         } else {
             const Method* method = m;
             Component* host = c;
-            guarded(*c, "message", [&] { method->call(*host, arg); });
+            guarded(*c, step, [&] { method->call(*host, arg); });
         }
     }
 }

@@ -147,7 +147,9 @@ public:
     void quitNow();
 
     // --- messages, sequences, delayed calls ---
-    void sendMessage(GameObject& target, const std::string& name, const Arg& arg, bool requireReceiver);
+    // `step` names the delivery in fault logs ("message", "animation event").
+    void sendMessage(GameObject& target, const std::string& name, const Arg& arg, bool requireReceiver,
+                     const char* step = "message");
     SequenceHandle startSequence(Component& host, Sequence seq, const std::string& name);
     SequenceHandle startSequenceByName(Component& host, const std::string& name, const Arg& arg);
     void stopSequences(const Component& host, const std::string* name);
