@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "Demo.h"
+#include "GameSaveSoak.h"
 #include "GameRegistry.h"
 #include "LevelTarget.h"
 #include "Script.h"
@@ -29,6 +30,7 @@ void registerAllTypes() {
     game::registerGameTypes();
     registerDemoTypes();
     registerLevelSceneTypes();
+    platform::ComponentRegistry::add<SaveSoak>();
 }
 
 // The headless host's wiring between services: the toolkit and the immediate-mode GUI read the

@@ -135,14 +135,7 @@ json readJsonFile(const fs::path& path) {
     if (!in) throw LoadError(path.string(), "", "", "cannot be read");
     std::stringstream ss;
     ss << in.rdbuf();
-    json j;
-    try {
-        j = json::parse(ss.str());
-    } catch (const json::parse_error& e) {
-        throw LoadError(path.string(), "", "", std::string("is not valid JSON: ") + e.what());
-    }
-    checkDocumentDepth(j, path.string());
-    return j;
+    return Content::parseJson(ss.str(), path.string());
 }
 
 struct PendingFields {
@@ -447,6 +440,17 @@ void Content::addTemplatesJson(const std::map<std::string, json>& templates) {
         for (const auto& n : published) templates_.erase(n);
         throw;
     }
+}
+
+json Content::parseJson(std::string_view text, const std::string& file) {
+    json j;
+    try {
+        j = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw LoadError(file, "", "", std::string("is not valid JSON: ") + e.what());
+    }
+    checkDocumentDepth(j, file);
+    return j;
 }
 
 bool Content::hasScene(const std::string& name) const {

@@ -1,0 +1,205 @@
+// Kills the real `game` binary at random moments while it saves, and checks the store it leaves
+// as the next run and `game prefs` see it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "../../app/GameSaveSoak.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+class GameKill : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(::testing::TempDir()) / (std::string("game_kill_") + info->name() + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        prefs_ = dir_ / "prefs.sqlite";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Starts the game with stdout and stderr in files of the test folder.
+    pid_t start(const std::vector<std::string>& args) const {
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int out = ::open((dir_ / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open((dir_ / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0) ::_exit(126);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        std::vector<char*> argv{const_cast<char*>(SHOOTER_GAME_EXE)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(SHOOTER_GAME_EXE, argv.data());
+        ::_exit(127);
+    }
+
+    // Runs the game to its end; answers its exit status (-1 when it did not exit).
+    int run(const std::vector<std::string>& args) const {
+        int status = 0;
+        ::waitpid(start(args), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Starts the game and kills it after `delay`; answers whether the kill ended it (not its end).
+    bool runKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds delay) const {
+        const pid_t pid = start(args);
+        std::this_thread::sleep_for(delay);
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    // What `game prefs` prints for the store ("" with no store yet); fails the test on any error.
+    std::string dump() const {
+        const bool exists = fs::exists(prefs_);
+        const int status = run({"prefs", prefs_.string()});
+        if (!exists) {
+            EXPECT_EQ(status, 2);
+            return "";
+        }
+        EXPECT_EQ(status, 0) << readFile(dir_ / "err.txt");
+        return readFile(dir_ / "out.txt");
+    }
+
+    // SQLite's own check of the whole file, through a connection as the next run opens one.
+    std::string integrity() const {
+        if (!fs::exists(prefs_)) return "ok";
+        sqlite3* db = nullptr;
+        std::string answer = "cannot open";
+        if (sqlite3_open_v2(prefs_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
+                sqlite3_step(s) == SQLITE_ROW)
+                answer = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(db);
+        return answer;
+    }
+
+    bool anyMovedAside() const {
+        for (const auto& e : fs::directory_iterator(dir_))
+            if (e.path().filename().string().find(".corrupt-") != std::string::npos) return true;
+        return false;
+    }
+
+    fs::path dir_;
+    fs::path prefs_;
+};
+
+}  // namespace
+
+TEST_F(GameKill, KilledAtRandomMomentsWhileSavingEveryFrameTheStoreHoldsOneWholeSave) {
+    const fs::path content = dir_ / "content";
+    writeFile(content / "project.json", R"({"startScene": "Soak", "scenes": ["Soak"]})");
+    writeFile(content / "scenes" / "Soak.json", R"({"objects": [{"name": "Soak", "components": [{"type": "SaveSoak"}]}]})");
+    const std::vector<std::string> args{"--content", content.string(), "--frames", "100000000", "--prefs",
+                                        prefs_.string()};
+    constexpr int kRuns = 200;
+    constexpr int kKeys = 40;  // SaveSoak's default
+    std::mt19937 random(12);
+    // From before the store is open to well into the frames, each frame a commit.
+    std::uniform_int_distribution<int> delayMicroseconds(0, 60'000);
+    int kills = 0;
+    int damaged = 0;
+    int last = 0;
+    for (int round = 0; round < kRuns; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        if (runKilledAfter(args, std::chrono::microseconds(delayMicroseconds(random)))) ++kills;
+        const std::string errors = readFile(dir_ / "err.txt");
+        const std::string shown = dump();
+        const auto at = shown.find("soak.gen\tint\t");
+        const int gen = at == std::string::npos ? 0 : std::stoi(shown.substr(at + 13));
+        const std::string check = integrity();
+        const bool whole = shown == app::SaveSoak::expectedDump(gen, kKeys);
+        if (!whole || check != "ok" || anyMovedAside()) ++damaged;
+        EXPECT_TRUE(whole) << "generation " << gen << ":\n" << shown;
+        EXPECT_EQ(check, "ok");
+        EXPECT_FALSE(anyMovedAside());
+        EXPECT_EQ(errors.find("[error]"), std::string::npos) << errors;
+        EXPECT_GE(gen, last) << "a kept save is never lost";
+        last = gen;
+        if (HasFailure()) break;
+    }
+    std::cout << "[ figures  ] game kill test: " << kills << " kills in " << kRuns << " runs, " << damaged
+              << " damaged stores, last generation " << last << "\n";
+    EXPECT_GT(kills, kRuns / 2);
+    EXPECT_GT(last, kRuns) << "most runs stored frames before the kill";
+}
+
+TEST_F(GameKill, KilledWhileQuittingThroughTheTutorialWipeTheStoreHoldsOneWholeState) {
+    // The two states a first run can leave: the data store's first-run defaults, and what its quit
+    // handler keeps while the tutorial is incomplete.
+    ASSERT_EQ(run({"--scene", "Database", "--frames", "40", "--prefs", prefs_.string()}), 0);
+    const std::string defaults = dump();
+    fs::remove(prefs_);
+    writeFile(dir_ / "quit.txt", "wait 100000\nquit\n");
+    const std::vector<std::string> args{"--scene", "Database", "--script", (dir_ / "quit.txt").string(), "--prefs",
+                                        prefs_.string()};
+    ASSERT_EQ(run(args), 0);
+    const std::string wiped = dump();
+    ASSERT_NE(wiped.find("New Game\tstring\t1\n"), std::string::npos) << wiped;
+    ASSERT_NE(defaults, wiped);
+
+    // Kills spread over the run's own length, from start-up to past its quit; frames are cheap, so
+    // the script waits long enough for kills to land between the first save and the quit.
+    const auto begin = std::chrono::steady_clock::now();
+    fs::remove(prefs_);
+    ASSERT_EQ(run(args), 0);
+    const auto length = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<long> delayMicroseconds(0, length.count() * 5 / 4);
+    int kills = 0;
+    int damaged = 0;
+    std::map<std::string, int> seen;
+    constexpr int kRuns = 20;
+    for (int round = 0; round < kRuns; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(prefs_.string() + suffix);
+        if (runKilledAfter(args, std::chrono::microseconds(delayMicroseconds(random)))) ++kills;
+        const std::string shown = dump();
+        const std::string check = integrity();
+        const bool whole = shown.empty() || shown == defaults || shown == wiped;
+        ++seen[shown.empty() ? "nothing" : shown == defaults ? "defaults" : shown == wiped ? "wiped" : "other"];
+        if (!whole || check != "ok" || anyMovedAside()) ++damaged;
+        EXPECT_TRUE(whole) << shown;
+        EXPECT_EQ(check, "ok");
+        EXPECT_FALSE(anyMovedAside());
+    }
+    std::cout << "[ figures  ] tutorial-wipe kill test: " << kills << " kills in " << kRuns << " runs, " << damaged
+              << " damaged stores; left nothing " << seen["nothing"] << ", the defaults " << seen["defaults"]
+              << ", the wiped state " << seen["wiped"] << "\n";
+    EXPECT_GT(seen["defaults"], 0) << "some kills land before the quit";
+}
