@@ -446,7 +446,7 @@ json Content::parseJson(std::string_view text, const std::string& file) {
     json j;
     try {
         j = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a number too large for a double is out_of_range, not parse_error
         throw LoadError(file, "", "", std::string("is not valid JSON: ") + e.what());
     }
     checkDocumentDepth(j, file);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -71,6 +72,17 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // The wall time of a whole run (the quickest of three), to aim kills at a build of any speed.
+    std::chrono::microseconds timeOf(const std::vector<std::string>& args) const {
+        auto best = std::chrono::microseconds::max();
+        for (int i = 0; i < 3; ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            EXPECT_EQ(run(args), 0);
+            best = std::min(best, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin));
+        }
+        return best;
+    }
+
     // Starts the game and kills it after `delay`; answers whether the kill ended it (not its end).
     bool runKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds delay) const {
         const pid_t pid = start(args);
@@ -129,12 +141,20 @@ TEST_F(GameKill, KilledAtRandomMomentsWhileSavingEveryFrameTheStoreHoldsOneWhole
                                         prefs_.string()};
     constexpr int kRuns = 200;
     constexpr int kKeys = 40;  // SaveSoak's default
+    // From before the store is open (half the start-up) to 50 ms into the frames, each a commit.
+    std::vector<std::string> oneFrame = args;
+    oneFrame[3] = "1";
+    const long startUp = timeOf(oneFrame).count();
     std::mt19937 random(12);
-    // From before the store is open to well into the frames, each frame a commit.
-    std::uniform_int_distribution<int> delayMicroseconds(0, 60'000);
+    std::uniform_int_distribution<long> delayMicroseconds(startUp / 2, startUp + 50'000);
+    int last = 0;
+    {
+        const std::string shown = dump();
+        if (const auto at = shown.find("soak.gen\tint\t"); at != std::string::npos) last = std::stoi(shown.substr(at + 13));
+    }
     int kills = 0;
     int damaged = 0;
-    int last = 0;
+    const int first = last;
     for (int round = 0; round < kRuns; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         if (runKilledAfter(args, std::chrono::microseconds(delayMicroseconds(random)))) ++kills;
@@ -156,7 +176,7 @@ TEST_F(GameKill, KilledAtRandomMomentsWhileSavingEveryFrameTheStoreHoldsOneWhole
     std::cout << "[ figures  ] game kill test: " << kills << " kills in " << kRuns << " runs, " << damaged
               << " damaged stores, last generation " << last << "\n";
     EXPECT_GT(kills, kRuns / 2);
-    EXPECT_GT(last, kRuns) << "most runs stored frames before the kill";
+    EXPECT_GT(last - first, kRuns) << "most runs stored frames before the kill";
 }
 
 TEST_F(GameKill, KilledWhileQuittingThroughTheTutorialWipeTheStoreHoldsOneWholeState) {
@@ -164,8 +184,14 @@ TEST_F(GameKill, KilledWhileQuittingThroughTheTutorialWipeTheStoreHoldsOneWholeS
     // handler keeps while the tutorial is incomplete.
     ASSERT_EQ(run({"--scene", "Database", "--frames", "40", "--prefs", prefs_.string()}), 0);
     const std::string defaults = dump();
+    // Frames are cheap: the script waits about 60 ms of them, so kills land between the first save
+    // and the quit as well as around them.
+    const auto oneFrame = timeOf({"--scene", "Database", "--frames", "1", "--prefs", (dir_ / "t.sqlite").string()});
+    const auto manyFrames = timeOf({"--scene", "Database", "--frames", "3000", "--prefs", (dir_ / "t.sqlite").string()});
+    const double perFrame = std::max(1.0, static_cast<double>((manyFrames - oneFrame).count()) / 3000.0);
+    const long wait = std::clamp(static_cast<long>(60'000 / perFrame), 100L, 200'000L);
     fs::remove(prefs_);
-    writeFile(dir_ / "quit.txt", "wait 100000\nquit\n");
+    writeFile(dir_ / "quit.txt", "wait " + std::to_string(wait) + "\nquit\n");
     const std::vector<std::string> args{"--scene", "Database", "--script", (dir_ / "quit.txt").string(), "--prefs",
                                         prefs_.string()};
     ASSERT_EQ(run(args), 0);
@@ -173,8 +199,7 @@ TEST_F(GameKill, KilledWhileQuittingThroughTheTutorialWipeTheStoreHoldsOneWholeS
     ASSERT_NE(wiped.find("New Game\tstring\t1\n"), std::string::npos) << wiped;
     ASSERT_NE(defaults, wiped);
 
-    // Kills spread over the run's own length, from start-up to past its quit; frames are cheap, so
-    // the script waits long enough for kills to land between the first save and the quit.
+    // Kills spread over the run's own length, from start-up to past its quit.
     const auto begin = std::chrono::steady_clock::now();
     fs::remove(prefs_);
     ASSERT_EQ(run(args), 0);

@@ -177,3 +177,15 @@ TEST(ContentLoad, QuotedDataIsShortenedAndEscaped) {
     const std::string key = sceneError({{"objects", {{{"name", std::string("a\nb\0c", 5)}, {"bogus\t", 1}}}}});
     EXPECT_EQ(key, "scene S: object \"a\\nb\\x00c\", field \"bogus\\t\": unknown key");
 }
+
+TEST(ContentLoad, TextThatIsNoJsonIsALoadError) {
+    for (const char* text : {"{", "1e999999", R"({"startScene": 8888888888E88888888})", "\xff"}) {
+        SCOPED_TRACE(text);
+        try {
+            Content::parseJson(text, "project.json");
+            ADD_FAILURE() << "parsed";
+        } catch (const LoadError& e) {
+            EXPECT_EQ(std::string(e.what()).find("project.json: object \"\": is not valid JSON: "), 0u) << e.what();
+        }
+    }
+}
