@@ -97,6 +97,9 @@ public:
 class TestParabola : public game::GrenadeParabolaPlayer {
     PLATFORM_COMPONENT(TestParabola, game::GrenadeParabolaPlayer)
 public:
+    // Stays where it is made: these tests look at the throw, not the flight.
+    void Start() override {}
+    void Update() override {}
     void Init(int throwType, const Vector3& dir, const Vector3& pos) override {
         type = throwType;
         this->dir = dir;
