@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 
+#include "GameExeFixture.h"
 #include "support/StoreLock.h"
 
 namespace fs = std::filesystem;
@@ -32,29 +33,11 @@ std::string quoted(const std::string& s) {
     return q + "'";
 }
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::readFile;
+using testing_support::writeFile;
 
-void writeFile(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-class GameExe : public ::testing::Test {
+class GameExe : public testing_support::GameExeFixture {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = std::string("game_exe_") + info->name() + "_" + std::to_string(::getpid());
-        dir_ = fs::path(::testing::TempDir()) / name;
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     Result run(const std::vector<std::string>& args) const {
         std::string cmd = quoted(SHOOTER_GAME_EXE);
         for (const auto& a : args) cmd += " " + quoted(a);
@@ -81,7 +64,6 @@ protected:
         return r;
     }
 
-    fs::path dir_;
 };
 
 }  // namespace

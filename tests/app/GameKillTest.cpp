@@ -19,33 +19,21 @@
 #include <thread>
 
 #include "../../app/GameSaveSoak.h"
+#include "GameExeFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::readFile;
+using testing_support::writeFile;
 
-void writeFile(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-class GameKill : public ::testing::Test {
+class GameKill : public testing_support::GameExeFixture {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) / (std::string("game_kill_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        GameExeFixture::SetUp();
         prefs_ = dir_ / "prefs.sqlite";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Starts the game with stdout and stderr in files of the test folder.
     pid_t start(const std::vector<std::string>& args) const {
@@ -127,7 +115,6 @@ protected:
         return false;
     }
 
-    fs::path dir_;
     fs::path prefs_;
 };
 
