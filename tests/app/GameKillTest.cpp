@@ -71,12 +71,20 @@ protected:
         return best;
     }
 
-    // Starts the game and kills it after `delay`; answers whether the kill ended it (not its end).
-    bool runKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds delay) const {
+    // Starts the game and kills it `delay` after its start or, with `fromStoreOpen`, after its
+    // store's log appears (so a loaded machine's slow start-up does not eat the window); answers
+    // whether the kill ended it (not its own end).
+    bool runKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds delay,
+                        bool fromStoreOpen = false) const {
         const pid_t pid = start(args);
+        int status = 0;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (fromStoreOpen && !fs::exists(prefs_.string() + "-wal") && std::chrono::steady_clock::now() < giveUp) {
+            if (::waitpid(pid, &status, WNOHANG) == pid) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
         std::this_thread::sleep_for(delay);
         ::kill(pid, SIGKILL);
-        int status = 0;
         ::waitpid(pid, &status, 0);
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
@@ -126,14 +134,20 @@ TEST_F(GameKill, KilledAtRandomMomentsWhileSavingEveryFrameTheStoreHoldsOneWhole
     writeFile(content / "scenes" / "Soak.json", R"({"objects": [{"name": "Soak", "components": [{"type": "SaveSoak"}]}]})");
     const std::vector<std::string> args{"--content", content.string(), "--frames", "100000000", "--prefs",
                                         prefs_.string()};
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kRuns = 80;  // each start of a sanitized binary costs a tenth of a second or more
+#else
     constexpr int kRuns = 200;
+#endif
     constexpr int kKeys = 40;  // SaveSoak's default
-    // From before the store is open (half the start-up) to 50 ms into the frames, each a commit.
+    // Every other kill lands anywhere in the start-up (the store's open included); the others up
+    // to 50 ms after the store is open, among the frames, each a commit.
     std::vector<std::string> oneFrame = args;
     oneFrame[3] = "1";
     const long startUp = timeOf(oneFrame).count();
     std::mt19937 random(12);
-    std::uniform_int_distribution<long> delayMicroseconds(startUp / 2, startUp + 50'000);
+    std::uniform_int_distribution<long> inStartUp(0, startUp);
+    std::uniform_int_distribution<long> inFrames(0, 50'000);
     int last = 0;
     {
         const std::string shown = dump();
@@ -144,7 +158,9 @@ TEST_F(GameKill, KilledAtRandomMomentsWhileSavingEveryFrameTheStoreHoldsOneWhole
     const int first = last;
     for (int round = 0; round < kRuns; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        if (runKilledAfter(args, std::chrono::microseconds(delayMicroseconds(random)))) ++kills;
+        const bool amongFrames = round % 2 == 1;
+        const long delay = amongFrames ? inFrames(random) : inStartUp(random);
+        if (runKilledAfter(args, std::chrono::microseconds(delay), amongFrames)) ++kills;
         const std::string errors = readFile(dir_ / "err.txt");
         const std::string shown = dump();
         const auto at = shown.find("soak.gen\tint\t");
@@ -163,7 +179,7 @@ TEST_F(GameKill, KilledAtRandomMomentsWhileSavingEveryFrameTheStoreHoldsOneWhole
     std::cout << "[ figures  ] game kill test: " << kills << " kills in " << kRuns << " runs, " << damaged
               << " damaged stores, last generation " << last << "\n";
     EXPECT_GT(kills, kRuns / 2);
-    EXPECT_GT(last - first, kRuns) << "most runs stored frames before the kill";
+    EXPECT_GT(last - first, kRuns / 2) << "the kills among the frames came after many saves";
 }
 
 TEST_F(GameKill, KilledWhileQuittingThroughTheTutorialWipeTheStoreHoldsOneWholeState) {
@@ -186,13 +202,14 @@ TEST_F(GameKill, KilledWhileQuittingThroughTheTutorialWipeTheStoreHoldsOneWholeS
     ASSERT_NE(wiped.find("New Game\tstring\t1\n"), std::string::npos) << wiped;
     ASSERT_NE(defaults, wiped);
 
-    // Kills spread over the run's own length, from start-up to past its quit.
+    // Kills spread from the store's open to past the quit.
     const auto begin = std::chrono::steady_clock::now();
     fs::remove(prefs_);
     ASSERT_EQ(run(args), 0);
     const auto length = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    const long afterOpen = std::max(10'000L, static_cast<long>((length - oneFrame).count()));
     std::mt19937 random(7);
-    std::uniform_int_distribution<long> delayMicroseconds(0, length.count() * 5 / 4);
+    std::uniform_int_distribution<long> delayMicroseconds(0, afterOpen * 5 / 4);
     int kills = 0;
     int damaged = 0;
     std::map<std::string, int> seen;
@@ -200,7 +217,7 @@ TEST_F(GameKill, KilledWhileQuittingThroughTheTutorialWipeTheStoreHoldsOneWholeS
     for (int round = 0; round < kRuns; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(prefs_.string() + suffix);
-        if (runKilledAfter(args, std::chrono::microseconds(delayMicroseconds(random)))) ++kills;
+        if (runKilledAfter(args, std::chrono::microseconds(delayMicroseconds(random)), true)) ++kills;
         const std::string shown = dump();
         const std::string check = integrity();
         const bool whole = shown.empty() || shown == defaults || shown == wiped;
