@@ -43,7 +43,7 @@ struct Frame {
     float playerHp = 0.0f;
 };
 
-class Map11Run : public map_run::MapRun {
+class Map11Run : public map_run::MapRun<Frame> {
 protected:
     void SetUp() override { enter("Map(11)", kLevelIndex); }
 
@@ -64,12 +64,6 @@ protected:
         return f;
     }
 
-    int firstFrame(const std::function<bool(const Frame&)>& pred, int from = 0) const {
-        return scripted_level::firstFrame(frames, pred, from);
-    }
-    const Frame& at(int i) const { return frames.at(static_cast<std::size_t>(i)); }
-
-    std::vector<Frame> frames;
 };
 
 TEST_F(Map11Run, TwentyFiveWavesWithTheBannerBetweenThemThenQuitThroughThePauseScreen) {

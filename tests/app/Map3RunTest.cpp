@@ -39,7 +39,7 @@ struct Frame {
     bool winShown = false;
 };
 
-class Map3Run : public map_run::MapRun {
+class Map3Run : public map_run::MapRun<Frame> {
 protected:
     void SetUp() override { enter("Map(3)", kLevelIndex); }
 
@@ -63,12 +63,7 @@ protected:
         return f;
     }
 
-    int firstFrame(const std::function<bool(const Frame&)>& pred, int from = 0) const {
-        return scripted_level::firstFrame(frames, pred, from);
-    }
-    const Frame& at(int i) const { return frames.at(static_cast<std::size_t>(i)); }
 
-    std::vector<Frame> frames;
     std::map<std::string, std::string> winLabels;
 };
 

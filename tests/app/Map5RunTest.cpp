@@ -47,7 +47,7 @@ struct Frame {
     bool winShown = false;
 };
 
-class Map5Run : public map_run::MapRun {
+class Map5Run : public map_run::MapRun<Frame> {
 protected:
     void SetUp() override { enter("Map(5)", kLevelIndex); }
 
@@ -76,13 +76,8 @@ protected:
         return f;
     }
 
-    int firstFrame(const std::function<bool(const Frame&)>& pred, int from = 0) const {
-        return scripted_level::firstFrame(frames, pred, from);
-    }
-    const Frame& at(int i) const { return frames.at(static_cast<std::size_t>(i)); }
     bool atBomb(const Frame& f, int i) const { return std::abs(f.playerZ - kBombZ[i]) < 1.5f; }
 
-    std::vector<Frame> frames;
     std::map<std::string, std::string> winLabels;
     std::set<std::uint64_t> seen;
     std::vector<std::string> births;  // enemy kinds in the order they were first listed

@@ -67,6 +67,8 @@ std::vector<std::pair<int, int>> spans(const std::vector<Frame>& frames, const s
     return out;
 }
 
+// The run of a level scene; `Frame` is what a test samples each frame.
+template <class Frame>
 class MapRun : public ::testing::Test {
 protected:
     // The shipped content with the first-run defaults; the menu walkthrough done; the level index
@@ -80,8 +82,14 @@ protected:
         purseBefore = platform::Prefs::getFloat("currentMoney");
     }
 
+    int firstFrame(const std::function<bool(const Frame&)>& pred, int from = 0) const {
+        return scripted_level::firstFrame(frames, pred, from);
+    }
+    const Frame& at(int i) const { return frames.at(static_cast<std::size_t>(i)); }
+
     testing_support::TestWorld tw;
     float purseBefore = 0.0f;
+    std::vector<Frame> frames;
 };
 
 }  // namespace map_run

@@ -9,21 +9,17 @@
 #include <vector>
 
 #include "InGameUIFixture.h"
+#include "VectorExpect.h"
 #include "core/UIDatabaseScript.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 
 using namespace widget_testing;
 using platform::GameObject;
+using level_expect::expectVec;
 using platform::Vector3;
 
 namespace {
-
-void expectVec(const Vector3& v, const Vector3& want, float eps = 1e-3f) {
-    EXPECT_NEAR(v.x, want.x, eps);
-    EXPECT_NEAR(v.y, want.y, eps);
-    EXPECT_NEAR(v.z, want.z, eps);
-}
 
 class WidgetTest : public ::testing::Test {
 protected:

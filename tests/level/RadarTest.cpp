@@ -5,18 +5,14 @@
 #include <string>
 
 #include "RadarFixture.h"
+#include "VectorExpect.h"
 #include "platform/World.h"
 
 using namespace radar_testing;
+using level_expect::expectVec;
 using platform::Vector3;
 
 namespace {
-
-void expectVec(const Vector3& v, const Vector3& want, float eps = 1e-3f) {
-    EXPECT_NEAR(v.x, want.x, eps);
-    EXPECT_NEAR(v.y, want.y, eps);
-    EXPECT_NEAR(v.z, want.z, eps);
-}
 
 class RadarTest : public ::testing::Test {
 protected:
