@@ -125,6 +125,7 @@ TEST_F(Map11Run, TwentyFiveWavesWithTheBannerBetweenThemThenQuitThroughThePauseS
     EXPECT_EQ(platform::PrefArray::getIntArray("noticeAppear").at(20), 1);
     EXPECT_FLOAT_EQ(platform::Prefs::getFloat("currentMoney"), purseBefore);
     tw.expectLog(platform::LogLevel::Error, "Achievement is Null20");
+    expectNoWarnings();
 }
 
 }  // namespace

@@ -165,6 +165,7 @@ TEST_F(Map5Run, ThreeBombsDefusedByStandingAtThemAHitEmptiesTheBar) {
     EXPECT_EQ(platform::PrefArray::getIntArray("missionComplete"), marks);
     EXPECT_EQ(platform::PrefArray::getIntArray("highScore"), scores);
     EXPECT_FLOAT_EQ(platform::Prefs::getFloat("currentMoney"), purseBefore);
+    expectNoWarnings();
 }
 
 }  // namespace

@@ -82,6 +82,11 @@ protected:
         purseBefore = platform::Prefs::getFloat("currentMoney");
     }
 
+    // The shipped level plays without a warning (the errors a test expects it takes itself).
+    void expectNoWarnings() {
+        for (const auto& line : tw.log().ofLevel(platform::LogLevel::Warning)) ADD_FAILURE() << "warning: " << line.text;
+    }
+
     int firstFrame(const std::function<bool(const Frame&)>& pred, int from = 0) const {
         return scripted_level::firstFrame(frames, pred, from);
     }
