@@ -462,4 +462,26 @@ TEST_F(WidgetTest, MissingPartsAreReportedOnceAtCreationAndSkipped) {
     EXPECT_EQ(ui.posIndex, 1);
 }
 
+TEST_F(WidgetTest, ATimerAndAMissionListWithoutTheirPartsReportOnceAndKeepCounting) {
+    GameObject& t = w.make("BareTimer", nullptr, false);
+    auto& timer = t.addComponent<game::Timer>();
+    GameObject& l = w.make("BareList", nullptr, false);
+    auto& list = l.addComponent<game::MissionState>();
+    t.setActive(true);
+    l.setActive(true);
+    auto& level = w.make("Level").addComponent<TimeUpLevel>();
+    w.expectLog(platform::LogLevel::Warning, "Timer on \"BareTimer\": missing scene data \"label\"");
+    w.expectLog(platform::LogLevel::Warning, "MissionState on \"BareList\": missing scene data \"labelPrefab\"");
+    w.step();
+    timer.Init(1);
+    timer.Hide();
+    timer.Show();
+    w.step(5, 0.25);
+    EXPECT_EQ(level.timeUps, 1);
+    list.UpdateMissionState("Wave", 1, 3);
+    list.Init();
+    list.ResetMissionState();
+    EXPECT_TRUE(list.dictState.empty());
+}
+
 }  // namespace
