@@ -1,27 +1,13 @@
 #pragma once
-// The real `game` binary's tests: a fresh folder per test and its files.
+// The real `game` binary's tests: a fresh folder per test (files through support/Subprocess.h).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace testing_support {
-
-inline std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-inline void writeFile(const std::filesystem::path& p, const std::string& text) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
 
 // `dir_` is a folder of the test's own, made empty before and removed after.
 class GameExeFixture : public ::testing::Test {

@@ -16,23 +16,14 @@
 
 #include "GameExeFixture.h"
 #include "support/StoreLock.h"
+#include "support/Subprocess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
+using Result = testing_support::CommandResult;
+using testing_support::quoted;
 using testing_support::readFile;
 using testing_support::writeFile;
 
@@ -41,17 +32,7 @@ protected:
     Result run(const std::vector<std::string>& args) const {
         std::string cmd = quoted(SHOOTER_GAME_EXE);
         for (const auto& a : args) cmd += " " + quoted(a);
-        const fs::path errFile = dir_ / "stderr.txt";
-        cmd += " 2>" + quoted(errFile.string()) + " </dev/null";
-        Result r;
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        if (!pipe) return r;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
-        const int st = ::pclose(pipe);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        r.err = readFile(errFile);
-        return r;
+        return testing_support::runCommand(cmd, dir_ / "stderr.txt");
     }
 
     // Runs SQL on a file through a connection of its own, as another program would.

@@ -20,6 +20,7 @@
 
 #include "../../app/GameSaveSoak.h"
 #include "GameExeFixture.h"
+#include "support/Subprocess.h"
 
 namespace fs = std::filesystem;
 
