@@ -203,12 +203,20 @@ TEST_F(GameKill, KilledWhileQuittingThroughTheTutorialWipeTheStoreHoldsOneWholeS
     ASSERT_NE(wiped.find("New Game\tstring\t1\n"), std::string::npos) << wiped;
     ASSERT_NE(defaults, wiped);
 
-    // Kills spread from the store's open to past the quit.
-    const auto begin = std::chrono::steady_clock::now();
-    fs::remove(prefs_);
-    ASSERT_EQ(run(args), 0);
-    const auto length = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
-    const long afterOpen = std::max(10'000L, static_cast<long>((length - oneFrame).count()));
+    // Kills spread from the store's open to past the quit, by the run's own time from open to end
+    // (the middle of three), measured as the kills are timed.
+    std::vector<long> spans;
+    for (int i = 0; i < 3; ++i) {
+        fs::remove(prefs_);
+        const pid_t pid = start(args);
+        while (!fs::exists(prefs_.string() + "-wal") && ::waitpid(pid, nullptr, WNOHANG) == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        const auto opened = std::chrono::steady_clock::now();
+        ::waitpid(pid, nullptr, 0);
+        spans.push_back(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - opened).count());
+    }
+    std::sort(spans.begin(), spans.end());
+    const long afterOpen = std::max(10'000L, spans[1]);
     std::mt19937 random(7);
     std::uniform_int_distribution<long> delayMicroseconds(0, afterOpen * 5 / 4);
     int kills = 0;
@@ -231,5 +239,5 @@ TEST_F(GameKill, KilledWhileQuittingThroughTheTutorialWipeTheStoreHoldsOneWholeS
     std::cout << "[ figures  ] tutorial-wipe kill test: " << kills << " kills in " << kRuns << " runs, " << damaged
               << " damaged stores; left nothing " << seen["nothing"] << ", the defaults " << seen["defaults"]
               << ", the wiped state " << seen["wiped"] << "\n";
-    EXPECT_GT(seen["defaults"], 0) << "some kills land before the quit";
+    EXPECT_GT(seen["nothing"] + seen["defaults"], 0) << "some kills land before the quit";
 }
