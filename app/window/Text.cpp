@@ -116,9 +116,10 @@ Text::~Text() = default;
 const TextBlock* Text::render(const std::vector<platform::ui::TextRun>& runs, int pixelSize) {
     if (!impl_->ready || pixelSize <= 0) return nullptr;
     std::string key = std::to_string(pixelSize);
-    for (const auto& r : runs)
-        key += "|" + std::to_string(r.color.r) + "," + std::to_string(r.color.g) + "," + std::to_string(r.color.b) +
-               ":" + r.text;
+    for (const auto& r : runs) {
+        for (const float channel : {r.color.r, r.color.g, r.color.b}) key.append("|").append(std::to_string(channel));
+        key.append(":").append(r.text);
+    }
     if (auto it = impl_->cache.find(key); it != impl_->cache.end()) {
         it->second.used = true;
         return &it->second.block;
