@@ -154,14 +154,13 @@ void EnterLevelScript::judgeUnlock() {
     int index = 0;
     if (!levelIndex(index)) return;
     if (DB::IsMissionComplete(index)) {
-        if (platform::GameObject* m = medal.get()) {
-            m->setActiveRecursively(true);
-            if (index > 9) {
-                if (auto* first = m->getComponentInChildren<platform::ui::Sprite>()) first->gameObject().setActive(false);
-                if (SpriteCup) SpriteCup->setActive(false);
-            }
-        }
+        if (platform::GameObject* m = medal.get()) m->setActiveRecursively(true);
         ScoreTrue();
+        if (index > 9) {
+            if (medal)
+                if (auto* first = medal->getComponentInChildren<platform::ui::Sprite>()) first->gameObject().setActive(false);
+            if (SpriteCup) SpriteCup->setActive(false);
+        }
     } else {
         if (medal) medal->setActive(false);
         ScoreFalse();

@@ -143,3 +143,22 @@ struct Menu {
 };
 
 }  // namespace menu_test
+
+#include "services/AdmobScript.h"
+
+namespace menu_test {
+
+// Stands in for the ad manager: records the interstitial requests.
+class AdsSpy : public game::AdmobScript {
+public:
+    std::vector<std::string> requests;
+    void ShowInterstitial(float time, Action action, bool force) override {
+        requests.push_back("interstitial(" + std::to_string(time).substr(0, 3) + "," + (action ? "action" : "none") +
+                           "," + (force ? "forced" : "not forced") + ")");
+    }
+};
+
+// Makes `ads` the live ad manager.
+inline void installAds(game::AdmobScript& ads) { game::AdmobScript::Instance = &ads; }
+
+}  // namespace menu_test
