@@ -39,6 +39,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/Singleton.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ public:
         platform::resetProcess(true);
         app::registerAllTypes();
         app::connectHostServices();
-        game::GameInput::install(&stick_);
+        platform::Singleton<game::GameInput>::install(&stick_);
         clock_ = std::make_shared<platform::ManualClock>();
         World::get().setClock(clock_);
         content_ = platform::Content::loadFolder(SHOOTER_DEFAULT_CONTENT);
@@ -212,7 +213,7 @@ public:
     }
     ~EnemyLevel() {
         World::get().phaseHook = nullptr;
-        game::GameInput::install(nullptr);
+        platform::Singleton<game::GameInput>::install(nullptr);
         platform::resetProcess(true);
     }
     EnemyLevel(const EnemyLevel&) = delete;

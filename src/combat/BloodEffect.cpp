@@ -2,6 +2,7 @@
 
 #include "platform/Fields.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/World.h"
 
 namespace game {
@@ -27,9 +28,7 @@ void BloodEffect::Dead(const platform::Vector3& pos) {
 void BloodEffect::spawn(const platform::Ref<platform::GameObject>& tpl, const char* field, const platform::Vector3& pos,
                         const platform::Quaternion& rot) {
     if (!tpl) {
-        platform::Log::once("BloodEffect." + std::string(field) + ":" + std::to_string(instanceId()),
-                            platform::LogLevel::Error,
-                            "BloodEffect on \"" + gameObject().name() + "\": field \"" + field + "\" is not set");
+        platform::logOnce(*this, platform::LogLevel::Error, "BloodEffect on \"" + gameObject().name() + "\": field \"" + field + "\" is not set");
         return;
     }
     platform::instantiate(tpl, pos, rot);

@@ -5,6 +5,7 @@
 
 #include "platform/Fields.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Random.h"
 #include "platform/World.h"
 
@@ -43,10 +44,7 @@ void DropItem::Drop() {
     if (chosen == n) return;  // weights below 100 leave a chance of nothing
     platform::GameObject* tpl = items[chosen].get();
     if (!tpl) {
-        platform::Log::once("DropItem.empty:" + std::to_string(instanceId()) + ":" + std::to_string(chosen),
-                            platform::LogLevel::Warning,
-                            "DropItem on \"" + gameObject().name() + "\": item " + std::to_string(chosen) +
-                                " has no template; nothing dropped");
+        platform::logOnce(*this, platform::LogLevel::Warning, "DropItem on \"" + gameObject().name() + "\": item " + std::to_string(chosen) + " has no template; nothing dropped");
         return;
     }
     platform::Transform& t = transform();

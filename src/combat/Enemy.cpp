@@ -7,6 +7,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/World.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
@@ -61,8 +62,7 @@ void Enemy::EnterVision() { isInVision = true; }
 
 void Enemy::SetPatrol(SpawnPointPatrol* ptr) {
     if (!ptr) {
-        Log::once("Enemy.SetPatrol:" + std::to_string(instanceId()), LogLevel::Error,
-                  "Enemy \"" + Who() + "\": SetPatrol without a route, ignored");
+        platform::logOnce(*this, LogLevel::Error, "Enemy \"" + Who() + "\": SetPatrol without a route, ignored");
         return;
     }
     isPartoling = true;

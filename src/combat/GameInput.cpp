@@ -4,7 +4,6 @@
 #include "combat/MyFire.h"
 #include "level/InGameUIMain.h"
 #include "level/MessageCenter.h"
-#include "platform/Process.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 
@@ -14,34 +13,9 @@ using platform::Input;
 using platform::KeyCode;
 using platform::Time;
 
-GameInput* GameInput::m_instance = nullptr;
-
-namespace {
-
-GameInput* installed = nullptr;
-
-platform::ResetHook resetHook("GameInput", [] {
-    installed = nullptr;
-    GameInput::resetInstance();
-});
-
-}  // namespace
-
 GameInput::GameInput() = default;
 GameInput::~GameInput() = default;
 
-GameInput& GameInput::Instance() {
-    if (installed) return *installed;
-    if (!m_instance) m_instance = new GameInput();
-    return *m_instance;
-}
-
-void GameInput::install(GameInput* input) { installed = input; }
-
-void GameInput::resetInstance() {
-    delete m_instance;
-    m_instance = nullptr;
-}
 
 void GameInput::Update() {
     MessageCenter& hub = MessageCenter::Instance();
@@ -92,7 +66,7 @@ bool GameInput::Zoom() { return Time::timeScale() != 0.0f && enableKB && isZoomi
 
 platform::Vector2 GameInput::GetAxis() {
     if (!enableKB) return {0.0f, 0.0f};
-    const JoystickEvent* stick = JoystickEvent::instance();
+    const JoystickEvent* stick = JoystickEvent::instance.get();
     const Joystick* knob = stick ? stick->JoystickS.get() : nullptr;
     if (!knob) return {0.0f, 0.0f};
     return {knob->position.y, knob->position.x};

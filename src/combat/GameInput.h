@@ -2,6 +2,7 @@
 // The input layer every other part asks: the keyboard pump into hub commands, the zoom toggle,
 // the stick, fire and zoom polls, and the touch twins of the keys. Lives for the process; its
 // flags carry over from one level scene to the next.
+#include "platform/Singleton.h"
 #include "platform/math.h"
 
 namespace game {
@@ -13,11 +14,7 @@ public:
     GameInput(const GameInput&) = delete;
     GameInput& operator=(const GameInput&) = delete;
 
-    static GameInput& Instance();
-    // Test use: a stand-in answered by `Instance` while installed (not owned; null removes it).
-    static void install(GameInput* input);
-    // Test use: the next `Instance` creates a fresh one.
-    static void resetInstance();
+    static GameInput& Instance() { return platform::Singleton<GameInput>::get(); }
 
     // The key pump, once per frame from the level manager.
     virtual void Update();
@@ -51,9 +48,6 @@ public:
     bool isZooming = false;
     float time = 0.0f;   // scaled seconds counted during the grenade lock
     float timer = 0.0f;  // scaled seconds counted during the fire lock
-
-private:
-    static GameInput* m_instance;
 };
 
 }  // namespace game

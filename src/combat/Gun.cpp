@@ -5,6 +5,7 @@
 #include "level/MessageCenter.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Process.h"
 #include "platform/World.h"
 
@@ -83,8 +84,7 @@ void Gun::StartReloadBullet() {
 
 void Gun::InitBullet() {
     if (!spawnPoint) {
-        Log::once("Gun.noSpawnPoint:" + gameObject().name(), LogLevel::Error,
-                  "Gun \"" + gameObject().name() + "\": field \"spawnPoint\" is not set; no bullet is fired");
+        platform::logOnce(*this, LogLevel::Error, "Gun \"" + gameObject().name() + "\": field \"spawnPoint\" is not set; no bullet is fired");
         return;
     }
     FireFrom(*spawnPoint);
@@ -93,8 +93,7 @@ void Gun::InitBullet() {
 void Gun::FireFrom(platform::Transform& muzzle) {
     Bullet* prefabBullet = bulletPrefab ? bulletPrefab->getComponent<Bullet>() : nullptr;
     if (!prefabBullet) {
-        Log::once("Gun.noBullet:" + gameObject().name(), LogLevel::Error,
-                  "Gun \"" + gameObject().name() + "\": field \"bulletPrefab\" has no Bullet; no bullet is fired");
+        platform::logOnce(*this, LogLevel::Error, "Gun \"" + gameObject().name() + "\": field \"bulletPrefab\" has no Bullet; no bullet is fired");
         return;
     }
     const platform::Vector3 origin = muzzle.position();
@@ -122,16 +121,14 @@ void HeavyGun::SetWeaponType() { weaponType = WeaponType::Gatling; }
 
 void HeavyGun::InitBullet() {
     if (spawnPoints.empty()) {
-        Log::once("HeavyGun.noSpawnPoints:" + gameObject().name(), LogLevel::Error,
-                  "HeavyGun \"" + gameObject().name() + "\": field \"spawnPoints\" is empty; no bullet is fired");
+        platform::logOnce(*this, LogLevel::Error, "HeavyGun \"" + gameObject().name() + "\": field \"spawnPoints\" is empty; no bullet is fired");
         return;
     }
     if (pointIndex < 0 || pointIndex >= static_cast<int>(spawnPoints.size())) pointIndex = 0;
     if (platform::Transform* muzzle = spawnPoints[static_cast<std::size_t>(pointIndex)].get())
         FireFrom(*muzzle);
     else
-        Log::once("HeavyGun.deadSpawnPoint:" + gameObject().name(), LogLevel::Error,
-                  "HeavyGun \"" + gameObject().name() + "\": an entry of \"spawnPoints\" is not set");
+        platform::logOnce(*this, LogLevel::Error, "HeavyGun \"" + gameObject().name() + "\": an entry of \"spawnPoints\" is not set");
     pointIndex += 1;
     if (pointIndex > static_cast<int>(spawnPoints.size()) - 1) pointIndex = 0;
 }

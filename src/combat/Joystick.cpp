@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Process.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
@@ -82,8 +83,7 @@ void Joystick::JoystickAdjust() {
         gui = getComponent<platform::ScreenTexture>();
         setUp_ = true;
         if (!gui) {
-            platform::Log::once("Joystick.gui." + gameObject().name(), platform::LogLevel::Error,
-                                "Joystick on \"" + gameObject().name() + "\" has no ScreenTexture");
+            platform::logOnce(*this, platform::LogLevel::Error, "Joystick on \"" + gameObject().name() + "\" has no ScreenTexture");
             return;
         }
     }

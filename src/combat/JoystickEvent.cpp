@@ -3,7 +3,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Process.h"
+#include "platform/LogOnce.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 
@@ -11,15 +11,7 @@ namespace game {
 
 using platform::Screen;
 
-platform::Ref<JoystickEvent> JoystickEvent::_instance;
-
-struct JoystickEventReset {
-    static void run() { JoystickEvent::_instance.reset(); }
-};
-
 namespace {
-
-platform::ResetHook resetHook("JoystickEvent", [] { JoystickEventReset::run(); });
 
 void centreOn(platform::ScreenTexture& texture, const platform::Vector2& point) {
     texture.pixelRect.x = point.x - texture.pixelRect.width / 2.0f;
@@ -41,7 +33,7 @@ void JoystickEvent::Start() {
     // The area's edges are laid out on the 800 x 480 reference screen.
     JoyStickXMax = JoyStickXMax * (static_cast<float>(Screen::width()) / 800.0f);
     yMaxV = yMaxV * (static_cast<float>(Screen::height()) / 480.0f);
-    _instance = this;
+    instance.publish(*this);
 }
 
 void JoystickEvent::Update() {
@@ -53,9 +45,7 @@ void JoystickEvent::Update() {
         platform::ScreenTexture* knob = JoyStickImg.get();
         Joystick* stick = JoystickS.get();
         if (!base || !knob || !stick) {
-            platform::Log::once("JoystickEvent.parts." + gameObject().name(), platform::LogLevel::Error,
-                                "JoystickEvent on \"" + gameObject().name() +
-                                    "\": JoystickBgImg, JoyStickImg and JoystickS must all be set");
+            platform::logOnce(*this, platform::LogLevel::Error, "JoystickEvent on \"" + gameObject().name() + "\": JoystickBgImg, JoyStickImg and JoystickS must all be set");
             continue;
         }
         if (began) {
@@ -72,9 +62,7 @@ void JoystickEvent::Update() {
     }
 }
 
-void JoystickEvent::OnDestroy() {
-    if (_instance == this) _instance.reset();
-}
+void JoystickEvent::OnDestroy() { instance.withdraw(*this); }
 
 bool JoystickEvent::IsMoveArea(const platform::Vector3& position) {
     return position.x <= JoyStickXMax && position.y <= yMaxV;

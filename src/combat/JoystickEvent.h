@@ -3,6 +3,7 @@
 // which touches belong to the stick.
 #include "combat/Joystick.h"
 #include "platform/Component.h"
+#include "platform/Published.h"
 #include "platform/math.h"
 #include "platform/render/ScreenTexture.h"
 
@@ -20,7 +21,7 @@ public:
     float yMaxV = 425.0f;
 
     // The stick of the loaded scene, or none.
-    static JoystickEvent* instance() { return _instance.get(); }
+    static inline platform::Published<JoystickEvent> instance;
 
     void fields(platform::Fields& f) override;
 
@@ -30,10 +31,6 @@ public:
 
     // Inside the stick area (screen pixels; x and y used).
     bool IsMoveArea(const platform::Vector3& position);
-
-private:
-    static platform::Ref<JoystickEvent> _instance;
-    friend struct JoystickEventReset;
 };
 
 }  // namespace game

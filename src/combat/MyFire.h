@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Published.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ public:
     bool fire = false;  // held
 
     // The fire button of the loaded scene.
-    static platform::Ref<MyFire> instance;
+    static inline platform::Published<MyFire> instance;
 
     static std::vector<platform::Method> byName();
 

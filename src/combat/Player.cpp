@@ -9,6 +9,7 @@
 #include "level/MessageCenter.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Process.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -112,8 +113,7 @@ int Player::WeaponNumOfSlot(int slot) const {
 platform::Animation* Player::GetAnimation() {
     platform::Animation* a = getComponent<platform::Animation>();
     if (!a)
-        platform::Log::once("Player.noAnimation:" + std::to_string(instanceId()), LogLevel::Error,
-                            gameObject().name() + " has no Animation: its clips are skipped");
+        platform::logOnce(*this, LogLevel::Error, gameObject().name() + " has no Animation: its clips are skipped");
     return a;
 }
 
@@ -121,10 +121,7 @@ std::string Player::ClipOf(const std::vector<std::string>& set, const char* setN
     const int i = animationType;
     if (i >= 0 && i < static_cast<int>(set.size()) && !set[static_cast<std::size_t>(i)].empty())
         return set[static_cast<std::size_t>(i)];
-    platform::Log::once(std::string("Player.clip:") + gameObject().name() + ":" + setName + ":" + std::to_string(i),
-                        LogLevel::Error,
-                        "Player \"" + gameObject().name() + "\": field \"" + setName +
-                            "\" has no clip for weapon type " + std::to_string(i));
+    platform::logOnce(*this, LogLevel::Error, "Player \"" + gameObject().name() + "\": field \"" + setName + "\" has no clip for weapon type " + std::to_string(i));
     return "";
 }
 
@@ -147,8 +144,7 @@ Vector3 Player::CameraForward() {
         return cam->transform().forward();
     }
     cameraTransform.reset();
-    platform::Log::once("Player.noMainCamera", LogLevel::Warning,
-                        "No main camera: the player moves and throws along his own forward");
+    platform::logOnce(*this, LogLevel::Warning, "No main camera: the player moves and throws along his own forward");
     return transform().forward();
 }
 
@@ -346,8 +342,7 @@ void Player::MoveStep(float dt) {
 
     platform::CharacterController* c = controller.get();
     if (!c) {
-        platform::Log::once("Player.noController:" + std::to_string(instanceId()), LogLevel::Error,
-                            gameObject().name() + " has no CharacterController: it does not move");
+        platform::logOnce(*this, LogLevel::Error, gameObject().name() + " has no CharacterController: it does not move");
         return;
     }
     collisionFlags = c->move((moveDirection * moveSpeed + Vector3(0.0f, verticalSpeed, 0.0f)) * dt);
@@ -483,15 +478,14 @@ void Player::ThrowGrenade() {
     WeaponManager* manager = ptrWeaponManager.get();
     platform::GameObject* tmpl = manager ? manager->grenade.get() : nullptr;
     if (!tmpl) {
-        platform::Log::once("Player.noGrenade", LogLevel::Error, "The WeaponManager has no grenade: nothing is thrown");
+        platform::logOnce(*this, LogLevel::Error, "The WeaponManager has no grenade: nothing is thrown");
     } else if (platform::GameObject* thrown = platform::instantiate(tmpl, pos, from.rotation())) {
         if (auto* parabola = thrown->getComponent<GrenadeParabolaPlayer>()) {
             const Vector3 f = CameraForward();
             // Not normalised: the reach shrinks as the camera pitches.
             parabola->Init(throwType, Vector3(f.x, 0.0f, f.z), pos);
         } else {
-            platform::Log::once("Player.noParabola", LogLevel::Error,
-                                "The thrown grenade \"" + tmpl->name() + "\" has no GrenadeParabolaPlayer");
+            platform::logOnce(*this, LogLevel::Error, "The thrown grenade \"" + tmpl->name() + "\" has no GrenadeParabolaPlayer");
         }
     }
     MessageCenter::Instance().UpdateGrenade();

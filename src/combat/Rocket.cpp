@@ -5,6 +5,7 @@
 #include "level/MessageCenter.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 
@@ -47,8 +48,7 @@ void Rocket::Explode(const platform::RaycastHit& hit) {
         if (marks)
             marks->GenerateDecal(hit.gameObject());
         else if (mark)
-            platform::Log::once("Rocket.noBulletMarks:" + gameObject().name(), platform::LogLevel::Error,
-                                "Rocket \"" + gameObject().name() + "\": field \"bulletMark\" has no BulletMarks");
+            platform::logOnce(*this, platform::LogLevel::Error, "Rocket \"" + gameObject().name() + "\": field \"bulletMark\" has no BulletMarks");
     }
     Remove();
 }

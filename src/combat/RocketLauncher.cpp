@@ -5,6 +5,7 @@
 #include "level/MessageCenter.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSource.h"
@@ -31,14 +32,11 @@ void RocketLauncher::Attack() {
 
 void RocketLauncher::FireRocket() {
     if (!spawnPoint) {
-        Log::once("RocketLauncher.noSpawnPoint:" + gameObject().name(), LogLevel::Error,
-                  "RocketLauncher \"" + gameObject().name() + "\": field \"spawnPoint\" is not set; no rocket is fired");
+        platform::logOnce(*this, LogLevel::Error, "RocketLauncher \"" + gameObject().name() + "\": field \"spawnPoint\" is not set; no rocket is fired");
         return;
     }
     if (!rocketPrefab || !rocketPrefab->getComponent<Bullet>()) {
-        Log::once("RocketLauncher.noBullet:" + gameObject().name(), LogLevel::Error,
-                  "RocketLauncher \"" + gameObject().name() +
-                      "\": field \"rocketPrefab\" has no Bullet; no rocket is fired");
+        platform::logOnce(*this, LogLevel::Error, "RocketLauncher \"" + gameObject().name() + "\": field \"rocketPrefab\" has no Bullet; no rocket is fired");
         return;
     }
     const platform::Vector3 origin = spawnPoint->position();

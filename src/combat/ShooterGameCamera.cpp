@@ -13,6 +13,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Process.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -77,8 +78,7 @@ void ShooterGameCamera::Start() {
         aimTarget = &target->transform();
     } else {
         // Guns still need something to shoot at.
-        platform::Log::once("ShooterGameCamera.aimTarget", platform::LogLevel::Warning,
-                            "No object tagged \"AimTarget\": the camera places an aim point of its own");
+        platform::logOnce(*this, platform::LogLevel::Warning, "No object tagged \"AimTarget\": the camera places an aim point of its own");
         platform::GameObject& own = platform::World::get().createObject("CameraAimPoint");
         own.transform().setPosition(transform().position() + transform().forward() * kMinAimDistance);
         aimTarget = &own.transform();
@@ -162,7 +162,7 @@ void ShooterGameCamera::LateUpdate() {
     float dx = 0.0f, dy = 0.0f;
     const auto& touches = platform::Input::touches();
     const std::size_t n = std::min<std::size_t>(2, touches.size());
-    JoystickEvent* stick = JoystickEvent::instance();
+    JoystickEvent* stick = JoystickEvent::instance.get();
     for (std::size_t i = 0; i < n; ++i) {
         const platform::Touch& t = touches[i];
         if (stick && stick->IsMoveArea(Vector3(t.position, 0.0f))) continue;
@@ -189,8 +189,7 @@ void ShooterGameCamera::LateUpdate() {
 
     platform::Camera* view = ptrCamera.get();
     if (!view) {
-        platform::Log::once("ShooterGameCamera.camera." + gameObject().name(), platform::LogLevel::Error,
-                            "ShooterGameCamera on \"" + gameObject().name() + "\" has no Camera: no aiming");
+        platform::logOnce(*this, platform::LogLevel::Error, "ShooterGameCamera on \"" + gameObject().name() + "\" has no Camera: no aiming");
         return;
     }
     const Vector3 screenCentre(static_cast<float>(platform::Screen::width() / 2),
@@ -279,9 +278,7 @@ void ShooterGameCamera::OnGUI() {
     const float H = static_cast<float>(platform::Screen::height() / 2);
     platform::Texture* texture = hitFlag ? reticleAim.get() : reticle.get();
     if (!texture) {
-        platform::Log::once("ShooterGameCamera.reticle." + gameObject().name(), platform::LogLevel::Warning,
-                            "ShooterGameCamera on \"" + gameObject().name() + "\": " +
-                                (hitFlag ? "reticleAim" : "reticle") + " is not set");
+        platform::logOnce(*this, platform::LogLevel::Warning, "ShooterGameCamera on \"" + gameObject().name() + "\": " + (hitFlag ? "reticleAim" : "reticle") + " is not set");
         return;
     }
     const auto w = static_cast<float>(texture->width);

@@ -5,21 +5,9 @@
 #include "core/UIDatabaseScript.h"
 #include "level/MessageCenter.h"
 #include "platform/Log.h"
-#include "platform/Process.h"
 #include "platform/World.h"
 
 namespace game {
-
-namespace {
-platform::ResetHook resetHook("AchievementManager", [] { AchievementManager::resetInstance(); });
-}  // namespace
-
-AchievementManager& AchievementManager::Instance() {
-    if (!m_instance) m_instance = std::make_unique<AchievementManager>();
-    return *m_instance;
-}
-
-void AchievementManager::resetInstance() { m_instance.reset(); }
 
 void AchievementManager::NoticeAppear(int index) {
     if (UIDatabaseScript::IsNoticeAppeared(index) == 1) return;
@@ -28,9 +16,8 @@ void AchievementManager::NoticeAppear(int index) {
     // would re-enter itself through the payment without end.
     const auto& flags = UIDatabaseScript::classState().noticeAppear;
     if (!flags || index < 0 || static_cast<std::size_t>(index) >= flags->size()) {
-        platform::Log::once(
-            "AchievementManager:" + std::to_string(index), platform::LogLevel::Warning,
-            "AchievementManager: achievement " + std::to_string(index) + " cannot be marked shown; not raised");
+        onceLog.warning("AchievementManager: achievement " + std::to_string(index) +
+                        " cannot be marked shown; not raised");
         return;
     }
     UIDatabaseScript::NoticeAppear(index);

@@ -1,13 +1,14 @@
 #pragma once
 // Turns the data store's lifetime counters into achievements: each rule tests one counter against
 // its threshold and raises its achievement, which shows and pays only the first time.
-#include <memory>
+#include "platform/LogOnce.h"
+#include "platform/Singleton.h"
 
 namespace game {
 
 class AchievementManager {
 public:
-    static AchievementManager& Instance();
+    static AchievementManager& Instance() { return platform::Singleton<AchievementManager>::get(); }
 
     // Marks the achievement shown, shows the level's popup and pays its reward, once.
     void NoticeAppear(int index);
@@ -33,11 +34,9 @@ public:
     bool Destroy30Car();          // 19
     bool Complete25Wave();        // 20
 
-    static void resetInstance();
-
 private:
     bool raiseWhen(bool passed, int index);
-    static inline std::unique_ptr<AchievementManager> m_instance;
+    platform::OnceLog onceLog;
 };
 
 }  // namespace game

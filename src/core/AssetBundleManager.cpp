@@ -1,21 +1,9 @@
 #include "core/AssetBundleManager.h"
 
 #include "platform/Log.h"
-#include "platform/Process.h"
 #include "platform/audio/Resources.h"
 
 namespace game {
-
-namespace {
-platform::ResetHook resetHook("AssetBundleManager", [] { AssetBundleManager::resetInstance(); });
-}  // namespace
-
-AssetBundleManager& AssetBundleManager::Instance() {
-    if (!m_instance) m_instance = std::make_unique<AssetBundleManager>();
-    return *m_instance;
-}
-
-void AssetBundleManager::resetInstance() { m_instance.reset(); }
 
 platform::Ref<platform::Asset> AssetBundleManager::GetOjbect(const std::string& name) {
     return platform::Resources::loadAudioClip("audio/" + name);

@@ -8,6 +8,7 @@
 
 #include "platform/Object.h"
 #include "platform/Sequence.h"
+#include "platform/Singleton.h"
 #include "platform/audio/Asset.h"
 #include "platform/audio/AssetCollection.h"
 
@@ -15,7 +16,7 @@ namespace game {
 
 class AssetBundleManager {
 public:
-    static AssetBundleManager& Instance();
+    static AssetBundleManager& Instance() { return platform::Singleton<AssetBundleManager>::get(); }
 
     // Downloaded bundles, keyed by address + version.
     std::map<std::string, platform::Ref<platform::AssetCollection>> dictAssetBundleRefs;
@@ -40,12 +41,8 @@ public:
     // Called after every UnLoadAll, for tools and tests that watch scene changes.
     std::function<void()> unloadListener;
 
-    static void resetInstance();
-
 private:
     static std::string keyOf(const std::string& url, int version) { return url + std::to_string(version); }
-
-    static inline std::unique_ptr<AssetBundleManager> m_instance;
 };
 
 }  // namespace game

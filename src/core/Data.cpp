@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/Messenger.h"
-#include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Prefs.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
@@ -20,9 +20,10 @@ platform::ResetHook resetHook("Data", [] { Data::resetClassState(); });
 
 bool isGun(int index) { return index >= 0 && index < Data::kGunCount; }
 
-void guardLog(const std::string& text) {
-    platform::Log::once("Data:" + text, platform::LogLevel::Warning, "Data: " + text);
-}
+// Class-wide, like the table's state.
+platform::OnceLog classLog;
+
+void guardLog(const std::string& text) { classLog.warning("Data: " + text); }
 
 int* mapProgress(int map) {
     auto& s = Data::state;

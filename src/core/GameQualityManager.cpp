@@ -1,7 +1,6 @@
 #include "core/GameQualityManager.h"
 
 #include "platform/Log.h"
-#include "platform/Process.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/QualitySettings.h"
 #include "platform/device/Screen.h"
@@ -13,8 +12,6 @@ using platform::Log;
 using platform::LogLevel;
 
 namespace {
-
-platform::ResetHook qualityManagerReset("GameQualityManager", [] { GameQualityManager::m_instance.reset(); });
 
 bool isLevel(int level) { return level >= 0 && level <= 2; }
 
@@ -33,11 +30,6 @@ int estimateFillrate(int shaderLevel, int processors, int memoryMb) {
 }
 
 }  // namespace
-
-GameQualityManager& GameQualityManager::Instance() {
-    if (!m_instance) m_instance = std::make_unique<GameQualityManager>();
-    return *m_instance;
-}
 
 GameQualityManager::GameQualityManager() : FarClipPlane{400.0f, 600.0f, 800.0f} {}
 
@@ -127,16 +119,14 @@ void GameQualityManager::InitializeSceneSettings() {
 void GameQualityManager::InitializeCameraSettings() {
     platform::Camera* camera = platform::Camera::main();
     if (!camera) {
-        Log::once("GameQualityManager.noMainCamera", LogLevel::Warning,
-                  "GameQualityManager: no main camera, camera settings skipped");
+        onceLog.warning("GameQualityManager: no main camera, camera settings skipped");
         return;
     }
     if (camera->orthographic) return;
     camera->renderingPath = currentRenderingPath;
     if (!isLevel(overallQuality)) {
-        Log::once("GameQualityManager.level", LogLevel::Warning,
-                  "GameQualityManager: quality level " + std::to_string(overallQuality) +
-                      " has no far clip plane; left as it is");
+        onceLog.warning("GameQualityManager: quality level " + std::to_string(overallQuality) +
+                        " has no far clip plane; left as it is");
         return;
     }
     camera->farClipPlane = FarClipPlane[static_cast<std::size_t>(overallQuality)];

@@ -5,15 +5,16 @@
 // graphics power and screen size. One lazily created instance for the whole process; it reads
 // and writes no saved preferences (the screens save the choice).
 #include <array>
-#include <memory>
 
+#include "platform/LogOnce.h"
+#include "platform/Singleton.h"
 #include "platform/render/Camera.h"
 
 namespace game {
 
 class GameQualityManager {
 public:
-    static GameQualityManager& Instance();
+    static GameQualityManager& Instance() { return platform::Singleton<GameQualityManager>::get(); }
     GameQualityManager();
 
     // Takes the engine's level, applies it to the scene, camera and screen, then runs the
@@ -51,7 +52,8 @@ public:
     float treeDistance = 0.0f;
     int resolutionLevel = 0;
 
-    static inline std::unique_ptr<GameQualityManager> m_instance;
+private:
+    platform::OnceLog onceLog;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/audio/Resources.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void LoadBundleSound::fields(platform::Fields& f) {
 
 void LoadBundleSound::Start() {
     const std::string where = "LoadBundleSound on \"" + gameObject().name() + "\": ";
-    auto skip = [&](const std::string& why) { Log::once("LoadBundleSound:" + why + ":" + gameObject().name(), LogLevel::Warning, where + why); };
+    auto skip = [&](const std::string& why) { platform::logOnce(*this, LogLevel::Warning, where + why); };
     if (textAsset.empty()) return skip("no text asset");
     auto bytes = platform::Resources::loadTextAsset(textAsset);
     if (!bytes) return skip("text asset \"" + textAsset + "\" not found");

@@ -4,6 +4,7 @@
 #include "core/UIDatabaseScript.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 
 namespace game {
 
@@ -79,8 +80,7 @@ void MusicAndSoundManagerScript::turnOffTypeSound() {
     // The type sound adds its player before its first frame; until then there is nothing to stop.
     platform::AudioSource* p = Type_Sound->player();
     if (!p) {
-        Log::once("MusicAndSoundManagerScript.typeNoPlayer", platform::LogLevel::Warning,
-                  "turnOffTypeSound: \"" + Type_Sound->gameObject().name() + "\" has no audio player yet");
+        platform::logOnce(*this, platform::LogLevel::Warning, "turnOffTypeSound: \"" + Type_Sound->gameObject().name() + "\" has no audio player yet");
         return;
     }
     p->Stop();
@@ -98,8 +98,7 @@ void MusicAndSoundManagerScript::turnOnBackGround() {
 
 void MusicAndSoundManagerScript::turnOffOrTurnOn_Music(int v) {
     if (!music) {
-        Log::once("MusicAndSoundManagerScript.noMusic", platform::LogLevel::Warning,
-                  "turnOffOrTurnOn_Music: no music is registered");
+        platform::logOnce(*this, platform::LogLevel::Warning, "turnOffOrTurnOn_Music: no music is registered");
         return;
     }
     for (const auto& m : *music) {
@@ -111,8 +110,7 @@ void MusicAndSoundManagerScript::turnOffOrTurnOn_Music(int v) {
 
 void MusicAndSoundManagerScript::turnOffOrTurnOn_Sound(int v) {
     if (!sound) {
-        Log::once("MusicAndSoundManagerScript.noSound", platform::LogLevel::Warning,
-                  "turnOffOrTurnOn_Sound: no sound is registered");
+        platform::logOnce(*this, platform::LogLevel::Warning, "turnOffOrTurnOn_Sound: no sound is registered");
         return;
     }
     for (const auto& s : *sound) {

@@ -10,6 +10,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 
 namespace game {
 
@@ -48,8 +49,7 @@ AudioSource* Source::playerOrWarn() {
     AudioSource* p = player();
     // A clip set before the first frame finds no player yet.
     if (!p)
-        Log::once("Source.noPlayer:" + gameObject().name(), LogLevel::Warning,
-                  "Source \"" + clipName + "\" on \"" + gameObject().name() + "\" has no audio player yet");
+        platform::logOnce(*this, LogLevel::Warning, "Source \"" + clipName + "\" on \"" + gameObject().name() + "\" has no audio player yet");
     return p;
 }
 

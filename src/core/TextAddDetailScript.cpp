@@ -3,6 +3,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 
 namespace game {
 
@@ -14,8 +15,7 @@ void TextAddDetailScript::fields(platform::Fields& f) {
 void TextAddDetailScript::Start() {
     uiLabel = getComponent<platform::ui::Label>();
     if (!uiLabel)
-        platform::Log::once("TextAddDetailScript:" + std::to_string(instanceId()), platform::LogLevel::Warning,
-                            "TextAddDetailScript on \"" + gameObject().name() + "\" has no label");
+        platform::logOnce(*this, platform::LogLevel::Warning, "TextAddDetailScript on \"" + gameObject().name() + "\" has no label");
 }
 
 void TextAddDetailScript::LateUpdate() {

@@ -5,6 +5,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/ui/Localization.h"
@@ -24,8 +25,7 @@ std::string encode(const std::u32string& text, std::size_t count) {
 }
 
 void noLabelOnce(const platform::Component& c) {
-    Log::once(std::string("typewriter-label:") + c.className() + ":" + std::to_string(c.instanceId()),
-              LogLevel::Warning, std::string(c.className()) + " on \"" + c.gameObject().name() + "\" has no label");
+    platform::logOnce(c, LogLevel::Warning, std::string(c.className()) + " on \"" + c.gameObject().name() + "\" has no label");
 }
 
 bool isPause(char32_t c) { return c == U'!' || c == U'.' || c == U'?' || c == U'\n'; }

@@ -7,6 +7,7 @@
 
 #include "platform/Fields.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/PrefArray.h"
 #include "platform/Prefs.h"
 #include "platform/Process.h"
@@ -22,6 +23,9 @@ using platform::Prefs;
 namespace {
 
 platform::ResetHook resetHook("UIDatabaseScript", [] { UIDatabaseScript::resetClassState(); });
+
+// The store's operations are class-wide, so its guard is too.
+platform::OnceLog classLog;
 
 // The 13 counter keys, in the order both the first run and the save point write them.
 constexpr const char* kCounterKeys[] = {"enemyKilled",      "headShot",      "grenadeUsed",   "bombRemoved",
@@ -70,9 +74,7 @@ void UIDatabaseScript::OnApplicationQuit() {
 
 // --- helpers -----------------------------------------------------------------------
 
-void UIDatabaseScript::guardLog(const std::string& text) {
-    Log::once("UIDatabaseScript:" + text, LogLevel::Warning, "UIDatabaseScript: " + text);
-}
+void UIDatabaseScript::guardLog(const std::string& text) { classLog.warning("UIDatabaseScript: " + text); }
 
 std::vector<int> UIDatabaseScript::loadIntArray(const std::string& key, std::size_t length) {
     std::vector<int> values = PrefArray::getIntArray(key);

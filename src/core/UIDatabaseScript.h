@@ -330,7 +330,8 @@ public:
 private:
     static State state;
 
-    // Check-log-skip for indexes and ids the callers should not hand in: one warning per text.
+    // Check-log-skip for indexes and ids the callers should not hand in: one warning per text
+    // (class-wide, like the store's state).
     static void guardLog(const std::string& text);
     // A saved array brought to `length` items (padded with 0/false, extra items dropped).
     static std::vector<int> loadIntArray(const std::string& key, std::size_t length);

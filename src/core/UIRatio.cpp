@@ -3,6 +3,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/ui/UiScreen.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void UIRatio::CalculateRatio() {
     const int h = UiScreen::height();
     if (w <= 0 || h <= 0) {
         // A minimised or headless window: leave the root alone and try again on a later frame.
-        platform::Log::once("UIRatio:size", platform::LogLevel::Warning, "UIRatio: the screen has no size yet");
+        platform::logOnce(*this, platform::LogLevel::Warning, "UIRatio: the screen has no size yet");
         refresh = true;
         return;
     }

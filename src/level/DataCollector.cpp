@@ -3,38 +3,11 @@
 #include <algorithm>
 
 #include "level/MessageCenter.h"
-#include "platform/Process.h"
 
 namespace game {
 
-DataCollector* DataCollector::m_intance = nullptr;
-
-namespace {
-
-DataCollector* installed = nullptr;
-
-platform::ResetHook resetHook("DataCollector", [] {
-    installed = nullptr;
-    DataCollector::resetInstance();
-});
-
-}  // namespace
-
 DataCollector::DataCollector() = default;
 DataCollector::~DataCollector() = default;
-
-DataCollector& DataCollector::Instance() {
-    if (installed) return *installed;
-    if (!m_intance) m_intance = new DataCollector();
-    return *m_intance;
-}
-
-void DataCollector::install(DataCollector* collector) { installed = collector; }
-
-void DataCollector::resetInstance() {
-    delete m_intance;
-    m_intance = nullptr;
-}
 
 void DataCollector::Init() {
     coinGet = 0;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/Singleton.h"
+
 namespace game {
 
 class DataCollector {
@@ -14,11 +16,7 @@ public:
     DataCollector& operator=(const DataCollector&) = delete;
 
     // The one instance, created on first use and kept for the process.
-    static DataCollector& Instance();
-    // Test use: a stand-in answered by `Instance` while installed (not owned; null removes it).
-    static void install(DataCollector* collector);
-    // Test use: the next `Instance` creates a fresh one.
-    static void resetInstance();
+    static DataCollector& Instance() { return platform::Singleton<DataCollector>::get(); }
 
     virtual void Init();
     virtual void KillEnemy();
@@ -53,8 +51,6 @@ public:
 private:
     // The factor tables' row for the hub's level index, clamped to the table.
     std::size_t factorRow() const;
-
-    static DataCollector* m_intance;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Process.h"
+#include "platform/LogOnce.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -24,11 +24,7 @@
 
 namespace game {
 
-platform::Ref<InGameUIMain> InGameUIMain::instance;
-
 namespace {
-
-platform::ResetHook resetHook("InGameUIMain", [] { InGameUIMain::instance.reset(); });
 
 GameInput& input() { return GameInput::Instance(); }
 
@@ -61,8 +57,8 @@ std::vector<platform::Method> InGameUIMain::byName() {
 }
 
 void InGameUIMain::missing(const char* step, const char* what) {
-    platform::Log::once(std::string("InGameUIMain.") + step + "." + what, platform::LogLevel::Warning,
-                        std::string("InGameUIMain.") + step + ": skipped, \"" + what + "\" is not set");
+    platform::logOnce(*this, platform::LogLevel::Warning,
+                      std::string("InGameUIMain.") + step + ": skipped, \"" + what + "\" is not set");
 }
 
 game::InGameUI* InGameUIMain::widgets(const char* step) {
@@ -75,8 +71,8 @@ void InGameUIMain::toMainCamera(const char* message) {
     if (platform::Camera* cam = platform::Camera::main())
         cam->gameObject().sendMessage(message);
     else
-        platform::Log::once(std::string("InGameUIMain.noMainCamera.") + message, platform::LogLevel::Warning,
-                            std::string("InGameUIMain: no main camera for \"") + message + "\"");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                          std::string("InGameUIMain: no main camera for \"") + message + "\"");
 }
 
 void InGameUIMain::Awake() {
@@ -123,7 +119,7 @@ void InGameUIMain::Awake() {
     SwitchUIStatus(UI_INGAME);
 
     Uicam = gameObject().getComponentInChildren<platform::Camera>(true);
-    instance = this;
+    instance.publish(*this);
 }
 
 void InGameUIMain::Start() {
@@ -136,9 +132,7 @@ void InGameUIMain::Update() {
     if (activeHint && platform::Time::realtimeAsDouble() > showHintTime + hintWaitTime) HideHint();
 }
 
-void InGameUIMain::OnDestroy() {
-    if (instance == this) instance.reset();
-}
+void InGameUIMain::OnDestroy() { instance.withdraw(*this); }
 
 void InGameUIMain::ShowInGameButtons(bool show) {
     if (platform::GameObject* b = GameButtons.get()) b->setActive(show);

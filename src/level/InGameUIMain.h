@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Published.h"
 
 namespace platform {
 class Camera;
@@ -54,7 +55,7 @@ public:
     platform::Ref<platform::Camera> Uicam;
 
     // The HUD of the loaded level.
-    static platform::Ref<InGameUIMain> instance;
+    static inline platform::Published<InGameUIMain> instance;
 
     void fields(platform::Fields& f) override;
 

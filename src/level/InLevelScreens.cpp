@@ -6,6 +6,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
@@ -52,8 +53,7 @@ void Prompt::DisAppearAnimEnd() {
         if (platform::Camera* cam = platform::Camera::main())
             cam->gameObject().sendMessage("ShowAimCircle");
         else
-            platform::Log::once("Prompt.noMainCamera", platform::LogLevel::Warning,
-                                "Prompt: no main camera for \"ShowAimCircle\"");
+            platform::logOnce(*this, platform::LogLevel::Warning, "Prompt: no main camera for \"ShowAimCircle\"");
     }
     gameObject().setActiveRecursively(false);
     showParts(false);

@@ -8,6 +8,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Localization.h"
 
@@ -18,9 +19,8 @@ using platform::LogLevel;
 
 namespace {
 
-void logOnce(const Level& level, const std::string& what, LogLevel severity, const std::string& text) {
-    Log::once("Level:" + std::to_string(level.instanceId()) + ":" + what, severity,
-              "Level \"" + level.gameObject().name() + "\": " + text);
+void logOnce(const Level& level, LogLevel severity, const std::string& text) {
+    platform::logOnce(level, severity, "Level \"" + level.gameObject().name() + "\": " + text);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void Level::Start() {
 
 std::string Level::Localized(const std::string& key) {
     if (!localization) {
-        logOnce(*this, "localization", LogLevel::Error, "no localization set; every hint is empty");
+        logOnce(*this, LogLevel::Error, "no localization set; every hint is empty");
         return "";
     }
     return platform::ui::Localization::Get(key);
@@ -54,7 +54,7 @@ std::string Level::Localized(const std::string& key) {
 void Level::UpdateMissionList() {
     listMissions.clear();
     if (stepIndex < 0 || stepIndex >= static_cast<int>(steps.size())) {
-        logOnce(*this, "steps", LogLevel::Error, "the level has no steps; no hint is shown");
+        logOnce(*this, LogLevel::Error, "the level has no steps; no hint is shown");
         return;
     }
     const Step& step = steps[static_cast<std::size_t>(stepIndex)];
@@ -62,7 +62,7 @@ void Level::UpdateMissionList() {
     for (std::size_t i = 0; i < step.missions.size(); ++i) {
         Mission* m = step.missions[i].get();
         if (!m) {
-            logOnce(*this, "mission" + std::to_string(stepIndex) + "." + std::to_string(i), LogLevel::Error,
+            logOnce(*this, LogLevel::Error,
                     "step " + std::to_string(stepIndex) + " lists an empty goal at " + std::to_string(i) +
                         "; it is left out");
             continue;
@@ -101,7 +101,7 @@ platform::Sequence Level::WinSequence() {
     if (ShooterGameCamera* cam = camera.get())
         cam->StartWinModeCamera();
     else
-        logOnce(*this, "camera", LogLevel::Warning, "no main camera; the end orbit is skipped");
+        logOnce(*this, LogLevel::Warning, "no main camera; the end orbit is skipped");
     co_await platform::wait_seconds(3.0f);
     MessageCenter::Instance().GameComplete();
 }
@@ -120,7 +120,7 @@ platform::Sequence Level::LossSequence() {
     if (ShooterGameCamera* cam = camera.get())
         cam->StartLossModeCamera();
     else
-        logOnce(*this, "camera", LogLevel::Warning, "no main camera; the end orbit is skipped");
+        logOnce(*this, LogLevel::Warning, "no main camera; the end orbit is skipped");
     co_await platform::wait_seconds(3.0f);
     MessageCenter::Instance().GameFailed();
 }

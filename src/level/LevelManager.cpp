@@ -11,6 +11,7 @@
 #include "level/MessageCenter.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Prefs.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
@@ -137,15 +138,14 @@ void LevelManager::RemoveTimeBomb() {
 void LevelManager::Retry() {
     GameObject* p = player.get();
     if (!p) {
-        Log::once("LevelManager.Retry.player", platform::LogLevel::Warning, "LevelManager.Retry: no player to put back");
+        platform::logOnce(*this, platform::LogLevel::Warning, "LevelManager.Retry: no player to put back");
     } else {
         if (PlayerSpawnPoint* spawn = playerSpawnPoint.get()) {
             // The transform is authoritative for a character controller: the move holds at once.
             p->transform().setPosition(spawn->Point());
             p->transform().setRotation(spawn->transform().rotation());
         } else {
-            Log::once("LevelManager.Retry.spawn", platform::LogLevel::Warning,
-                      "LevelManager.Retry: no playerSpawnPoint, the player stays where he is");
+            platform::logOnce(*this, platform::LogLevel::Warning, "LevelManager.Retry: no playerSpawnPoint, the player stays where he is");
         }
         p->sendMessage("Revive");
     }

@@ -28,18 +28,11 @@ using platform::Log;
 using platform::LogLevel;
 using platform::Ref;
 
-MessageCenter* MessageCenter::m_intance = nullptr;
 bool MessageCenter::enterHowToPlay = false;
 
 namespace {
 
-MessageCenter* installed = nullptr;
-
-platform::ResetHook resetHook("MessageCenter", [] {
-    installed = nullptr;
-    MessageCenter::resetInstance();
-    MessageCenter::enterHowToPlay = false;
-});
+platform::ResetHook resetHook("MessageCenter", [] { MessageCenter::enterHowToPlay = false; });
 
 template <typename T>
 std::vector<Ref<T>> snapshotOf() {
@@ -82,22 +75,8 @@ GameObject* findRequired(const char* objectName) {
 MessageCenter::MessageCenter() = default;
 MessageCenter::~MessageCenter() = default;
 
-MessageCenter& MessageCenter::Instance() {
-    if (installed) return *installed;
-    if (!m_intance) m_intance = new MessageCenter();
-    return *m_intance;
-}
-
-void MessageCenter::install(MessageCenter* hub) { installed = hub; }
-
-void MessageCenter::resetInstance() {
-    delete m_intance;
-    m_intance = nullptr;
-}
-
 void MessageCenter::skipped(const char* step, const char* what) {
-    const std::string text = std::string("MessageCenter.") + step + ": no " + what + ", skipped";
-    Log::once(text, LogLevel::Warning, text);
+    onceLog.warning(std::string("MessageCenter.") + step + ": no " + what + ", skipped");
 }
 
 void MessageCenter::Init(Player* obj, int maxNum) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "level/InGameUIMain.h"
+#include "platform/LogOnce.h"
 #include "platform/Object.h"
+#include "platform/Singleton.h"
 #include "platform/math.h"
 
 namespace platform {
@@ -35,12 +37,8 @@ public:
     MessageCenter(const MessageCenter&) = delete;
     MessageCenter& operator=(const MessageCenter&) = delete;
 
-    // The one hub, created on first use and kept for the process.
-    static MessageCenter& Instance();
-    // Test use: a stand-in answered by `Instance` while installed (not owned; null removes it).
-    static void install(MessageCenter* hub);
-    // Test use: the next `Instance` creates a fresh hub.
-    static void resetInstance();
+    // The one hub, created on first use and kept for the process (a `platform::Singleton`).
+    static MessageCenter& Instance() { return platform::Singleton<MessageCenter>::get(); }
 
     // --- registries, queries and level set-up ---
     virtual void Init(Player* obj, int maxNum);
@@ -157,18 +155,17 @@ public:
     platform::Ref<InGameUIMain> inGameUIMain;
 
 protected:
-    // Logs once per text that `step` skipped a call because `what` is missing or destroyed.
-    static void skipped(const char* step, const char* what);
+    // Logs once per hub and text that `step` skipped a call because `what` is missing or destroyed.
+    void skipped(const char* step, const char* what);
     // The referenced object, or null after the skip log above.
     template <typename T>
-    static T* live(const platform::Ref<T>& ref, const char* step, const char* what) {
+    T* live(const platform::Ref<T>& ref, const char* step, const char* what) {
         T* t = ref.get();
         if (!t) skipped(step, what);
         return t;
     }
 
-private:
-    static MessageCenter* m_intance;
+    platform::OnceLog onceLog;
 };
 
 }  // namespace game

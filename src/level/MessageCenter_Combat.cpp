@@ -34,11 +34,10 @@ std::vector<Ref<T>> copyOf(const std::vector<Ref<T>>& list) {
     return list;
 }
 
-void shakeCamera(const char* step) {
+void shakeCamera(platform::OnceLog& onceLog, const char* step) {
     platform::Camera* cam = platform::Camera::main();
     if (!cam) {
-        const std::string text = std::string("MessageCenter.") + step + ": no main camera, \"Shake\" skipped";
-        Log::once(text, LogLevel::Warning, text);
+        onceLog.warning(std::string("MessageCenter.") + step + ": no main camera, \"Shake\" skipped");
         return;
     }
     cam->gameObject().sendMessage("Shake");
@@ -68,13 +67,13 @@ void MessageCenter::PlayerGrenadeAttack(const Vector3& pos, float range, float d
     for (const auto& ref : copyOf(explos))
         if (Explosive* x = ref.get(); x && platform::distance(centre, x->transform().position()) <= range)
             x->Attacked(damage);
-    shakeCamera("PlayerGrenadeAttack");
+    shakeCamera(onceLog, "PlayerGrenadeAttack");
 }
 
 void MessageCenter::EnemyGrenadeAttack(const Vector3& pos, float range, float damage) {
     if (Player* p = live(player, "EnemyGrenadeAttack", "player"))
         if (platform::distance(p->transform().position(), pos) <= range) p->Attacked(damage, "");
-    shakeCamera("EnemyGrenadeAttack");
+    shakeCamera(onceLog, "EnemyGrenadeAttack");
 }
 
 void MessageCenter::EnemyMeleeAttack(Enemy* emy) {

@@ -8,6 +8,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/World.h"
 #include "platform/physics/Collider.h"
 
@@ -135,9 +136,7 @@ void EnterDestination::fields(platform::Fields& f) {
 Destination* EnterDestination::Dest(const char* step) {
     Destination* d = ptrDest.get();
     if (!d)
-        Log::once("EnterDestination:" + std::to_string(instanceId()), LogLevel::Error,
-                  "EnterDestination \"" + gameObject().name() + "\": no destination set (" + step +
-                      "); the goal cannot complete");
+        platform::logOnce(*this, LogLevel::Error, "EnterDestination \"" + gameObject().name() + "\": no destination set (" + step + "); the goal cannot complete");
     return d;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/physics/Collider.h"
 
 namespace game {
@@ -19,8 +20,7 @@ void Sence::OnTriggerEnter(platform::Collider& other) {
     if (!other.compareTag("Player") || entered) return;
     SpawnPoint* sp = getComponent<SpawnPoint>();
     if (!sp) {
-        platform::Log::once("Sence:" + std::to_string(instanceId()), platform::LogLevel::Error,
-                            "Sence \"" + gameObject().name() + "\": no SpawnPoint on its object; nothing starts");
+        platform::logOnce(*this, platform::LogLevel::Error, "Sence \"" + gameObject().name() + "\": no SpawnPoint on its object; nothing starts");
         return;
     }
     sp->Init();

@@ -8,6 +8,7 @@
 #include "level/MessageCenter.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -26,8 +27,8 @@ namespace {
 
 std::string who(const platform::Component& c) { return std::string(c.className()) + " \"" + c.gameObject().name() + "\""; }
 
-void logOnce(const platform::Component& c, const std::string& what, LogLevel level, const std::string& text) {
-    Log::once(who(c) + ":" + std::to_string(c.instanceId()) + ":" + what, level, who(c) + ": " + text);
+void logOnce(const platform::Component& c, LogLevel level, const std::string& text) {
+    platform::logOnce(c, level, who(c) + ": " + text);
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ Vector3 SpawnPointPatrol::GetNextPoint() {
         return point;
     }
     if (curIndex < 0 || curIndex >= n) {
-        logOnce(*this, "curIndex", LogLevel::Warning,
+        logOnce(*this, LogLevel::Warning,
                 "route index " + std::to_string(curIndex) + " is outside the route; back to its start");
         curIndex = 0;
     }

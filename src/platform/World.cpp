@@ -521,6 +521,12 @@ void World::endComponentSchedules(const Component& c) {
     cancelInvokes(c, nullptr);
 }
 
+bool World::hasRequestedAncestor(const GameObject& o) {
+    for (const GameObject* p = o.parent_; p; p = p->parent_)
+        if (p->destroyRequested_) return true;
+    return false;
+}
+
 void World::carryOutDestruction() {
     while (true) {
         for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
@@ -545,7 +551,7 @@ void World::carryOutDestruction() {
         std::vector<GameObject*> trees;  // pre-order of every destroyed subtree
         std::vector<GameObject*> topLevel;
         for (GameObject* r : roots) {
-            if (r->dying_) continue;
+            if (r->dying_ || hasRequestedAncestor(*r)) continue;  // visited with that ancestor, parent first
             topLevel.push_back(r);
             r->visitPreOrder(true, [&](GameObject& g) {
                 if (!g.dying_) {
@@ -674,9 +680,28 @@ void World::changeScene() {
 
 void World::teardown(bool includePersistent) {
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onSceneUnloading();
-    std::vector<GameObject*> victims;
-    for (GameObject* o : objects_)
-        if (o && !o->dying_ && (includePersistent || o->residence_ != Residence::Persistent)) victims.push_back(o);
+    // Callbacks may make objects: new roots belong to the next scene, or on quit are torn down in turn.
+    auto collect = [&] {
+        std::vector<GameObject*> out;
+        for (GameObject* o : objects_)
+            if (o && !o->dying_ && (includePersistent || o->residence_ != Residence::Persistent)) out.push_back(o);
+        return out;
+    };
+    std::vector<GameObject*> freed;
+    for (std::vector<GameObject*> victims = collect(); !victims.empty();) {
+        tearDownObjects(victims);
+        freed.insert(freed.end(), victims.begin(), victims.end());
+        if (!includePersistent) break;
+        victims = collect();
+    }
+    // 5. Freed.
+    for (GameObject* o : freed) objects_[o->registryIndex_] = nullptr;
+    std::erase_if(sceneRoots_, [](const std::unique_ptr<GameObject>& r) { return r->dying_; });
+    std::erase_if(persistentRoots_, [](const std::unique_ptr<GameObject>& r) { return r->dying_; });
+    compactObjects();
+}
+
+void World::tearDownObjects(const std::vector<GameObject*>& victims) {
     // 1. Marked: lookups skip them, handles read dead.
     for (GameObject* o : victims) {
         o->dying_ = true;
@@ -700,11 +725,6 @@ void World::teardown(bool includePersistent) {
     // Anything the destroy steps scheduled on the dying objects is dropped too.
     for (GameObject* o : victims)
         for (const auto& c : o->components_) endComponentSchedules(*c);
-    // 5. Freed.
-    for (GameObject* o : victims) objects_[o->registryIndex_] = nullptr;
-    sceneRoots_.clear();
-    if (includePersistent) persistentRoots_.clear();
-    compactObjects();
 }
 
 void World::quitNow() {
@@ -786,7 +806,8 @@ std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
 
 // --- messages -------------------------------------------------------------------------
 
-void World::sendMessage(GameObject& target, const std::string& name, const Arg& arg, bool requireReceiver) {
+void World::sendMessage(GameObject& target, const std::string& name, const Arg& arg, bool requireReceiver,
+                        const char* step) {
     if (!target.alive() || target.dying_ || !target.activeInHierarchy_) return;
     const ArgType type = argType(arg);
     std::vector<std::pair<Component*, const Method*>> receivers;
@@ -800,11 +821,11 @@ void World::sendMessage(GameObject& target, const std::string& name, const Arg& 
         if (m->isSequence) {
             Component* host = c;
             const Method* method = m;
-            guarded(*c, "message", [&] { startSequence(*host, method->makeSequence(*host, arg), name); });
+            guarded(*c, step, [&] { startSequence(*host, method->makeSequence(*host, arg), name); });
         } else {
             const Method* method = m;
             Component* host = c;
-            guarded(*c, "message", [&] { method->call(*host, arg); });
+            guarded(*c, step, [&] { method->call(*host, arg); });
         }
     }
 }

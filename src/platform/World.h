@@ -147,7 +147,9 @@ public:
     void quitNow();
 
     // --- messages, sequences, delayed calls ---
-    void sendMessage(GameObject& target, const std::string& name, const Arg& arg, bool requireReceiver);
+    // `step` names the delivery in fault logs ("message", "animation event").
+    void sendMessage(GameObject& target, const std::string& name, const Arg& arg, bool requireReceiver,
+                     const char* step = "message");
     SequenceHandle startSequence(Component& host, Sequence seq, const std::string& name);
     SequenceHandle startSequenceByName(Component& host, const std::string& name, const Arg& arg);
     void stopSequences(const Component& host, const std::string* name);
@@ -221,6 +223,9 @@ private:
     void destroyComponentNow(Component& c);
     void changeScene();
     void teardown(bool includePersistent);
+    // Steps 1 to 4 of a teardown for these objects: marked, schedules ended, disable, destroy.
+    void tearDownObjects(const std::vector<GameObject*>& victims);
+    static bool hasRequestedAncestor(const GameObject& o);
     void compactObjects();
     static std::vector<Component*> snapshot(const GameObject& o);
     // Creation (first time) then enable; answers false when the object is (or became) inactive.

@@ -6,14 +6,10 @@
 
 namespace game {
 
-platform::Ref<AdmobScript> AdmobScript::Instance;
 bool AdmobScript::sbBarStatus = false;
 
 namespace {
-platform::ResetHook resetHook("AdmobScript", [] {
-    AdmobScript::Instance.reset();
-    AdmobScript::sbBarStatus = false;
-});
+platform::ResetHook resetHook("AdmobScript", [] { AdmobScript::sbBarStatus = false; });
 }  // namespace
 
 void AdmobScript::AdsBannerShow(bool bShow) {

@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Published.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ public:
     using Action = std::function<void()>;
 
     // The live ad manager; every static call checks it.
-    static platform::Ref<AdmobScript> Instance;
+    static inline platform::Published<AdmobScript> Instance;
     // The banner is wanted on screen.
     static bool sbBarStatus;
 

@@ -27,6 +27,7 @@
 #include "platform/ui/Sprite.h"
 #include "support/PhysicsFixture.h"
 #include "support/TestWorld.h"
+#include "platform/Singleton.h"
 
 using namespace game;
 using platform::GameObject;
@@ -94,7 +95,7 @@ struct CameraWorld {
 
     explicit CameraWorld(float playerYaw = 0.0f, bool withAimTarget = true) {
         w.frameLength = 0.1;
-        MessageCenter::install(&hub);
+        platform::Singleton<MessageCenter>::install(&hub);
         platform::Screen::hostSetSize(800, 480);
         UIDatabaseScript::SetSensitivityRatio(0.5f);
         playerObject = &w.make("Player");

@@ -16,6 +16,7 @@
 #include "platform/physics/Collider.h"
 #include "support/PhysicsFixture.h"
 #include "support/TestWorld.h"
+#include "platform/Singleton.h"
 
 namespace enemy_test {
 
@@ -27,10 +28,8 @@ using platform::Vector3;
 using platform::WrapMode;
 
 // Records what the enemies ask of the hub and answers the player's position.
-class HubFake : public game::MessageCenter {
+class HubFake : public platform::StandIn<game::MessageCenter> {
 public:
-    HubFake() { install(this); }
-    ~HubFake() override { install(nullptr); }
 
     Vector3 playerPos{0.0f, 0.0f, 0.0f};
     Vector3 spinePos{0.0f, 1.0f, 0.0f};

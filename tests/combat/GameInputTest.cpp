@@ -20,6 +20,7 @@
 #include "platform/ui/WidgetCollider.h"
 #include "support/TestWorld.h"
 #include "support/UiFixture.h"
+#include "platform/Singleton.h"
 
 using namespace game;
 using platform::InputFeed;
@@ -56,7 +57,7 @@ struct InputWorld {
     TestWorld w;
     InputWorld() {
         w.frameLength = 0.125;
-        MessageCenter::install(&hub);
+        platform::Singleton<MessageCenter>::install(&hub);
         w.make("LevelManager").addComponent<KeyPump>();
         w.step();
     }
@@ -227,7 +228,7 @@ TEST(GameInputPolls, GetAxisAnswersForwardThenSideways) {
 
     iw.w.addScene("Next", nlohmann::json{{"objects", nlohmann::json::array()}});
     iw.w.loadScene("Next");
-    EXPECT_EQ(JoystickEvent::instance(), nullptr);
+    EXPECT_EQ(JoystickEvent::instance.get(), nullptr);
     EXPECT_EQ(in.GetAxis(), platform::Vector2(0, 0)) << "the stick of an unloaded scene";
 }
 

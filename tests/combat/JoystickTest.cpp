@@ -52,9 +52,9 @@ TEST(JoystickEventArea, EdgesScaleWithTheScreenAndIncludeTheBorder) {
         TestWorld w;
         platform::Screen::hostSetSize(row.width, row.height);
         auto& area = w.make("StickArea").addComponent<JoystickEvent>();
-        EXPECT_EQ(JoystickEvent::instance(), nullptr) << "published before its first frame, not at creation";
+        EXPECT_EQ(JoystickEvent::instance.get(), nullptr) << "published before its first frame, not at creation";
         w.step();
-        EXPECT_EQ(JoystickEvent::instance(), &area);
+        EXPECT_EQ(JoystickEvent::instance.get(), &area);
         EXPECT_EQ(area.IsMoveArea({row.point, 0.0f}), row.inside);
     }
 }
@@ -136,7 +136,7 @@ TEST(JoystickEventArea, UnsetPartsAreReportedOnceAndTouchesIgnored) {
     w.step(3);
     w.expectLog(platform::LogLevel::Error,
                 "JoystickEvent on \"StickArea\": JoystickBgImg, JoyStickImg and JoystickS must all be set");
-    EXPECT_EQ(JoystickEvent::instance(), &area);
+    EXPECT_EQ(JoystickEvent::instance.get(), &area);
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include "support/CoreFixtures.h"
 #include "support/PhysicsFixture.h"
 #include "support/TestWorld.h"
+#include "platform/Singleton.h"
 
 using namespace testing_support;
 using game::Player;
@@ -43,12 +44,8 @@ std::vector<std::string> eventsStartingWith(const std::string& prefix) {
     return out;
 }
 
-class Hub : public game::MessageCenter {
+class Hub : public platform::StandIn<game::MessageCenter> {
 public:
-    Hub() { install(this); }
-    ~Hub() override { install(nullptr); }
-    Hub(const Hub&) = delete;
-    Hub& operator=(const Hub&) = delete;
 
     std::vector<float> hp;
     void UpdateHP(float ratio) override {
@@ -70,12 +67,8 @@ public:
     void UpdateGrenade() override { events().push_back("hub.UpdateGrenade"); }
 };
 
-class Stick : public game::GameInput {
+class Stick : public platform::StandIn<game::GameInput> {
 public:
-    Stick() { install(this); }
-    ~Stick() override { install(nullptr); }
-    Stick(const Stick&) = delete;
-    Stick& operator=(const Stick&) = delete;
     platform::Vector2 axis{0.0f, 0.0f};
     platform::Vector2 GetAxis() override { return axis; }
 };

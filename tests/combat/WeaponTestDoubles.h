@@ -12,14 +12,13 @@
 #include "level/MessageCenter.h"
 #include "platform/GameObject.h"
 #include "platform/math.h"
+#include "platform/Singleton.h"
 
 namespace weapon_tests {
 
 // Keeps the hub calls the weapons and bullets make, as text.
-class RecHub : public game::MessageCenter {
+class RecHub : public platform::StandIn<game::MessageCenter> {
 public:
-    RecHub() { install(this); }
-    ~RecHub() override { install(nullptr); }
 
     std::vector<std::string> calls;
     std::vector<const game::Bullet*> destroyed;
@@ -75,10 +74,8 @@ inline RecSource& addSource(platform::GameObject& on, const std::string& label) 
 }
 
 // Stick and fire button as the test sets them.
-class StubInput : public game::GameInput {
+class StubInput : public platform::StandIn<game::GameInput> {
 public:
-    StubInput() { install(this); }
-    ~StubInput() override { install(nullptr); }
     platform::Vector2 axis{0.0f, 0.0f};
     bool fire = false;
     platform::Vector2 GetAxis() override { return axis; }

@@ -14,6 +14,7 @@
 #include "platform/ui/Localization.h"
 #include "support/CoreFixtures.h"
 #include "support/PhysicsFixture.h"
+#include "platform/Singleton.h"
 
 using namespace flow_testing;
 using namespace testing_support;
@@ -48,7 +49,7 @@ protected:
         registerFlowTypes();
         w.addTemplates({{"A", enemyTemplate("A")}, {"F", enemyTemplate("F")}});
         loadDatabase(w, "Map(3)");
-        MessageCenter::install(&hub);
+        platform::Singleton<MessageCenter>::install(&hub);
         addGround(w);
         platform::ui::Localization::setTable("us", {{"h1", ""}});
 

@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "support/CoreFixtures.h"
 #include "support/PhysicsFixture.h"
+#include "platform/Singleton.h"
 
 using namespace flow_testing;
 using namespace testing_support;
@@ -71,9 +72,9 @@ public:
 class FlowTest : public ::testing::Test {
 protected:
     FlowTest() { GameInput_install(); }
-    ~FlowTest() override { game::GameInput::install(nullptr); }
+    ~FlowTest() override { platform::Singleton<game::GameInput>::install(nullptr); }
 
-    void GameInput_install() { game::GameInput::install(&input); }
+    void GameInput_install() { platform::Singleton<game::GameInput>::install(&input); }
 
     // A level scene named `scene` with the data store, the level manager's components, the HUD,
     // the radar, a main camera, the player, two listed enemies and an enemy bullet.

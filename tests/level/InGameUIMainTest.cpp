@@ -4,6 +4,7 @@
 
 #include "InGameUIMainTestFixture.h"
 #include "platform/Time.h"
+#include "platform/Singleton.h"
 
 using namespace hud_testing;
 using game::InGameUIMain;
@@ -14,8 +15,8 @@ class HudTest : public ::testing::Test {
 protected:
     testing_support::TestWorld w;
     RecHub hub;
-    void SetUp() override { game::MessageCenter::install(&hub); }
-    void TearDown() override { game::MessageCenter::install(nullptr); }
+    void SetUp() override { platform::Singleton<game::MessageCenter>::install(&hub); }
+    void TearDown() override { platform::Singleton<game::MessageCenter>::install(nullptr); }
     game::GameInput& input() { return game::GameInput::Instance(); }
 };
 
@@ -223,7 +224,7 @@ TEST(HudHint, TimingByCodePoints) {
         SCOPED_TRACE(row.what);
         testing_support::TestWorld world;
         RecHub local;
-        game::MessageCenter::install(&local);
+        platform::Singleton<game::MessageCenter>::install(&local);
         Hud hud(world);
         hud.wake();
         world.step();
@@ -236,7 +237,7 @@ TEST(HudHint, TimingByCodePoints) {
         while (hud.ui->HintActive()) world.step();
         EXPECT_DOUBLE_EQ(platform::Time::realtimeAsDouble() - opened, row.closesAfter + 0.125);
         EXPECT_EQ(count("disappearSound.Play"), 1);
-        game::MessageCenter::install(nullptr);
+        platform::Singleton<game::MessageCenter>::install(nullptr);
     }
 }
 

@@ -166,7 +166,7 @@ struct Hud {
         cam.addComponent<platform::Camera>();
         cam.addComponent<RecCamera>();
         platform::GameObject& admob = w.make("admob");
-        game::AdmobScript::Instance = &admob.addComponent<RecAds>();
+        game::AdmobScript::Instance.publish(admob.addComponent<RecAds>());
 
         // Built inactive so the root's creation step sees its scene data.
         root = &w.make("InGameUI", nullptr, false);

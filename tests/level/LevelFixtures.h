@@ -24,6 +24,7 @@
 #include "platform/GameObject.h"
 #include "platform/Methods.h"
 #include "support/TestWorld.h"
+#include "platform/Singleton.h"
 
 namespace level_testing {
 
@@ -221,12 +222,8 @@ public:
     LEVEL_TESTING_QUIET
 };
 
-class RecCollector : public game::DataCollector {
+class RecCollector : public platform::StandIn<game::DataCollector> {
 public:
-    RecCollector() { install(this); }
-    ~RecCollector() override { install(nullptr); }
-    RecCollector(const RecCollector&) = delete;
-    RecCollector& operator=(const RecCollector&) = delete;
     void KillEnemy() override {
         trace.push_back("KillEnemy db=" + std::to_string(game::UIDatabaseScript::GetEnemyKilledNum()));
     }

@@ -20,6 +20,7 @@
 #include "support/PhysicsFixture.h"
 #include "support/RenderFixtures.h"
 #include "support/TestWorld.h"
+#include "platform/Singleton.h"
 
 using namespace level_testing;
 using game::DataCollector;
@@ -46,21 +47,13 @@ json playerTemplate(const std::string& name) {
 }
 
 // Records the grenade count the level start hands to the HUD.
-class GrenadeHub : public MessageCenter {
+class GrenadeHub : public platform::StandIn<MessageCenter> {
 public:
-    GrenadeHub() { install(this); }
-    ~GrenadeHub() override { install(nullptr); }
-    GrenadeHub(const GrenadeHub&) = delete;
-    GrenadeHub& operator=(const GrenadeHub&) = delete;
     void InitGrenade(int num) override { trace.push_back("InitGrenade(" + std::to_string(num) + ")"); }
 };
 
-class CountingInput : public game::GameInput {
+class CountingInput : public platform::StandIn<game::GameInput> {
 public:
-    CountingInput() { install(this); }
-    ~CountingInput() override { install(nullptr); }
-    CountingInput(const CountingInput&) = delete;
-    CountingInput& operator=(const CountingInput&) = delete;
     void Update() override { ++updates; }
     int updates = 0;
 };

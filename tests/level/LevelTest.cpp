@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Localization.h"
 #include "support/PhysicsFixture.h"
+#include "platform/Singleton.h"
 
 using namespace flow_testing;
 using namespace testing_support;
@@ -71,7 +72,7 @@ public:
 class LevelTest : public ::testing::Test {
 protected:
     LevelTest() {
-        MessageCenter::install(&hub);
+        platform::Singleton<MessageCenter>::install(&hub);
         platform::ui::Localization::setTable("us", {{"h1", "First"}, {"h2", "Second"}});
         GameObject& loc = w.make("Localization");
         localization = &loc.addComponent<platform::ui::Localization>();
@@ -482,6 +483,8 @@ TEST_F(LevelTest, DestinationGoalWithoutDestinationStaysIncomplete) {
     EXPECT_FALSE(g.completed);
     w.expectLog(LogLevel::Error,
                 "EnterDestination \"Level\": no destination set (Init); the goal cannot complete");
+    w.expectLog(LogLevel::Error,
+                "EnterDestination \"Level\": no destination set (Update); the goal cannot complete");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(ResultScreenTest, RetryAndQuitButtonOrders) {
 }
 
 TEST_F(ResultScreenTest, ButtonsWithoutAnAdManagerStillLeave) {
-    game::AdmobScript::Instance.reset();
+    game::AdmobScript::Instance.withdraw(*game::AdmobScript::Instance.get());
     game::LossUI& loss = makeScreen<game::LossUI>("Loss");
     loss.gameObject().setActive(true);
     loss.Retry();

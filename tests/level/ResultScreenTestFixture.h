@@ -9,6 +9,7 @@
 #include "level/DataCollector.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
+#include "platform/Singleton.h"
 
 namespace hud_testing {
 
@@ -20,14 +21,14 @@ protected:
 
     void SetUp() override {
         trace.clear();
-        game::MessageCenter::install(&hub);
+        platform::Singleton<game::MessageCenter>::install(&hub);
         w.make("Database").addComponent<game::UIDatabaseScript>();
         platform::GameObject& admob = w.make("admob");
-        game::AdmobScript::Instance = &admob.addComponent<RecAds>();
+        game::AdmobScript::Instance.publish(admob.addComponent<RecAds>());
         w.frameLength = 0.05;
         game::DataCollector::Instance().Init();
     }
-    void TearDown() override { game::MessageCenter::install(nullptr); }
+    void TearDown() override { platform::Singleton<game::MessageCenter>::install(nullptr); }
 
     // A screen object (inactive until `open`) carrying `T` and ten labels bound to it.
     template <typename T>

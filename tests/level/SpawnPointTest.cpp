@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/physics/Physics.h"
 #include "support/PhysicsFixture.h"
+#include "platform/Singleton.h"
 
 using namespace flow_testing;
 using namespace testing_support;
@@ -57,7 +58,7 @@ protected:
                         {"C", enemyTemplate("C")},
                         {"D", enemyTemplate("D")},
                         {"Crate", nlohmann::json{{"name", "Crate"}}}});
-        MessageCenter::install(&hub);
+        platform::Singleton<MessageCenter>::install(&hub);
         addGround(w, 0.0f);
         trace.clear();
         w.step();  // the first frame has no elapsed time

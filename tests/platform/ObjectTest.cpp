@@ -175,6 +175,23 @@ TEST(Destroy, Table) {
     EXPECT_EQ(GameObject::find("o"), nullptr);
 }
 
+// A subtree destroyed after one of its own descendants still runs its steps parent first.
+TEST(Destroy, AChildThenItsParentRunParentFirst) {
+    TestWorld w;
+    GameObject& p = w.make("p");
+    GameObject& c = w.make("c", &p);
+    GameObject& g = w.make("g", &c);
+    for (GameObject* o : {&p, &c, &g}) o->addComponent<Trace>();
+    Ref<GameObject> rg(&g);
+    trace().clear();
+    destroy(&c);
+    destroy(&p);
+    w.step();
+    EXPECT_EQ(traceOf("disable"), (Lines{"p.t.disable", "c.t.disable", "g.t.disable"}));
+    EXPECT_EQ(traceOf("destroy"), (Lines{"p.t.destroy", "c.t.destroy", "g.t.destroy"}));
+    EXPECT_FALSE(rg);
+}
+
 TEST(Destroy, ReparentedChildSurvivesItsRow) {
     TestWorld w;
     GameObject& row = w.make("row");

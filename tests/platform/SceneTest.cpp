@@ -175,6 +175,66 @@ TEST(Quit, OrderStoresAndTeardown) {
     EXPECT_EQ(Prefs::storedSnapshot()[0].key, "fromQuit");
 }
 
+namespace {
+// The trace without the per-frame steps.
+Lines stepsBesidesFrames() {
+    Lines out;
+    for (const auto& l : trace())
+        if (!l.ends_with(".fixed") && !l.ends_with(".update") && !l.ends_with(".late")) out.push_back(l);
+    return out;
+}
+}  // namespace
+
+// Any callback may make objects, the teardown's own included.
+TEST(SceneLoad, ObjectsMadeByTheTeardownBelongToTheNextScene) {
+    SceneWorld w;
+    auto& t = w.make("old").addComponent<Trace>();
+    t.onStep = [&](Trace&, const std::string& s) {
+        if (s == "disable") w.make("fromDisable").addComponent<Trace>();
+        if (s == "destroy") w.make("fromDestroy").addComponent<Trace>();
+    };
+    w.step();
+    trace().clear();
+    SceneManager::loadScene("B");
+    w.step();
+    EXPECT_EQ(GameObject::find("old"), nullptr);
+    ASSERT_NE(GameObject::find("fromDisable"), nullptr);
+    ASSERT_NE(GameObject::find("fromDestroy"), nullptr);
+    EXPECT_NE(GameObject::find("b"), nullptr);
+    EXPECT_EQ(stepsBesidesFrames(), (Lines{"old.t.disable", "fromDisable.t.create", "fromDisable.t.enable", "old.t.destroy",
+                              "fromDestroy.t.create", "fromDestroy.t.enable"}));
+    trace().clear();
+    w.step();
+    EXPECT_EQ(traceOf("start"), (Lines{"fromDisable.t.start", "fromDestroy.t.start"}));
+    EXPECT_EQ(traceOf("update"), (Lines{"fromDisable.t.update", "fromDestroy.t.update"}));
+}
+
+TEST(Quit, ObjectsMadeByTheTeardownAreTornDownInTurn) {
+    SceneWorld w;
+    auto& t = w.make("old").addComponent<Trace>();
+    GameObject& kept = w.make("kept");
+    keepAcrossLoads(&kept);
+    auto& k = kept.addComponent<Trace>();
+    t.onStep = [&](Trace&, const std::string& s) {
+        if (s == "destroy") w.make("late").addComponent<Trace>();
+    };
+    k.onStep = [&](Trace&, const std::string& s) {
+        if (s == "disable") w.make("later").addComponent<Trace>();
+    };
+    w.step();
+    trace().clear();
+    w.world().requestQuit();
+    w.step();
+    EXPECT_TRUE(w.world().hasQuit());
+    EXPECT_EQ(stepsBesidesFrames(), (Lines{"old.t.quit", "kept.t.quit", "old.t.disable", "kept.t.disable", "later.t.create",
+                              "later.t.enable", "old.t.destroy", "late.t.create", "late.t.enable", "kept.t.destroy",
+                              "later.t.disable", "late.t.disable", "later.t.destroy", "late.t.destroy"}));
+    int left = 0;
+    w.world().forEachObject([&](GameObject&) { ++left; });
+    EXPECT_EQ(left, 0);
+    EXPECT_TRUE(w.world().sceneRoots().empty());
+}
+
 TEST(SceneData, ErrorsNameFileObjectAndFieldAndLoadNothing) {
     struct Case {
         const char* name;

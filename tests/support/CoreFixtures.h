@@ -17,6 +17,7 @@
 #include "platform/Prefs.h"
 #include "platform/Text.h"
 #include "support/TestWorld.h"
+#include "platform/Singleton.h"
 
 namespace testing_support {
 
@@ -70,12 +71,8 @@ inline game::UIDatabaseScript& relaunch(TestWorld& w, const std::string& sceneNa
 
 // Stands in for the hub while alive: records what reaches it and passes money on to the purse,
 // as the hub does.
-class RecordingHub : public game::MessageCenter {
+class RecordingHub : public platform::StandIn<game::MessageCenter> {
 public:
-    RecordingHub() { install(this); }
-    ~RecordingHub() override { install(nullptr); }
-    RecordingHub(const RecordingHub&) = delete;
-    RecordingHub& operator=(const RecordingHub&) = delete;
 
     void NoticeAppear(int index) override { notices.push_back(index); }
     void EarnMoney(float num, bool showInUI, bool dataCollect) override {

@@ -434,7 +434,7 @@ void Animation::advance(float dt) {
         // A handler may stop or restart the clip, or switch the object off.
         if (!isActiveAndEnabled()) break;
         if (p.state->generation_ != p.generation) continue;
-        world.sendMessage(gameObject(), p.due.function, p.due.arg, true);
+        world.sendMessage(gameObject(), p.due.function, p.due.arg, true, "animation event");
     }
 }
 

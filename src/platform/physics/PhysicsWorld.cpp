@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -81,6 +83,64 @@ std::optional<PrimitiveHit> rayTriangle(const ColliderBody& b, int triangle, con
     return PrimitiveHit{t, n};
 }
 
+bool isClosed(const std::vector<glm::vec3>& vertices, const std::vector<int>& triangles) {
+    // Meshes often repeat a corner once per face: weld by position before counting edges.
+    std::map<std::tuple<float, float, float>, int> welded;
+    std::vector<int> canonical(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        canonical[i] = welded.try_emplace({vertices[i].x, vertices[i].y, vertices[i].z}, static_cast<int>(i))
+                           .first->second;
+    std::map<std::pair<int, int>, int> edges;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+        for (int k = 0; k < 3; ++k) {
+            int a = canonical[static_cast<std::size_t>(triangles[t + static_cast<std::size_t>(k)])];
+            int b = canonical[static_cast<std::size_t>(triangles[t + static_cast<std::size_t>((k + 1) % 3)])];
+            if (a == b) return false;
+            if (a > b) std::swap(a, b);
+            ++edges[{a, b}];
+        }
+    return std::all_of(edges.begin(), edges.end(), [](const auto& e) { return e.second == 2; });
+}
+
+enum class Crossing { None, Through, Unsure };
+
+// Whether a ray crosses a triangle strictly inside it; near an edge, a corner or the plane it is unsure.
+Crossing crossing(const btVector3* tri, const glm::dvec3& origin, const glm::dvec3& dir) {
+    const glm::dvec3 v0(tri[0].x(), tri[0].y(), tri[0].z());
+    const glm::dvec3 e1 = glm::dvec3(tri[1].x(), tri[1].y(), tri[1].z()) - v0;
+    const glm::dvec3 e2 = glm::dvec3(tri[2].x(), tri[2].y(), tri[2].z()) - v0;
+    const glm::dvec3 p = glm::cross(dir, e2);
+    const double det = glm::dot(e1, p);
+    const glm::dvec3 s = origin - v0;
+    constexpr double kTol = 1e-7;
+    if (std::fabs(det) <= kTol * glm::length(e1) * glm::length(e2)) {
+        const glm::dvec3 n = glm::cross(e1, e2);
+        const double len = glm::length(n);
+        return len > 0.0 && std::fabs(glm::dot(s, n)) / len > kTol ? Crossing::None : Crossing::Unsure;
+    }
+    const double u = glm::dot(s, p) / det;
+    const glm::dvec3 q = glm::cross(s, e1);
+    const double w = glm::dot(dir, q) / det;
+    const double t = glm::dot(e2, q) / det;
+    if (u < -kTol || w < -kTol || u + w > 1.0 + kTol || t < -kTol) return Crossing::None;
+    if (u < kTol || w < kTol || u + w > 1.0 - kTol || t < kTol) return Crossing::Unsure;
+    return Crossing::Through;
+}
+
+struct CrossingCounter : btTriangleCallback {
+    CrossingCounter(const glm::dvec3& o, const glm::dvec3& d) : origin(o), dir(d) {}
+    glm::dvec3 origin, dir;
+    int through = 0;
+    bool unsure = false;
+    void processTriangle(btVector3* tri, int, int) override {
+        switch (crossing(tri, origin, dir)) {
+            case Crossing::Through: ++through; break;
+            case Crossing::Unsure: unsure = true; break;
+            case Crossing::None: break;
+        }
+    }
+};
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
     struct Found {
         Collider* collider;
@@ -124,7 +184,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         Collider* c = colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!c || !castAccepts(*c, mask)) return false;
         const ShapeDesc& d = bodyOf(*c).desc;
-        if (d.kind == ColliderKind::Mesh) return true;
+        if (d.kind == ColliderKind::Mesh) return !insideClosedMesh(bodyOf(*c), origin);
         if (auto h = rayPrimitive(d, origin, dir, all ? length : std::min(length, best)))
             self->record(c, *h);
         return false;
@@ -370,6 +430,28 @@ std::optional<PrimitiveHit> rayPrimitive(const ShapeDesc& d, const glm::vec3& or
     return std::nullopt;
 }
 
+bool insideClosedMesh(ColliderBody& b, const glm::vec3& point) {
+    if (!b.meshClosed || !b.meshShape) return false;
+    const glm::dvec3 scale(safeScale(b.desc.scale.x), safeScale(b.desc.scale.y), safeScale(b.desc.scale.z));
+    const glm::dvec3 local = glm::dvec3(glm::conjugate(b.desc.rotation) * (point - b.desc.position)) / scale;
+    const glm::dvec3 lo(b.meshMin), hi(b.meshMax);
+    if (glm::any(glm::lessThan(local, lo)) || glm::any(glm::greaterThan(local, hi))) return false;
+    // Odd crossings to the outside mean inside; a ray that grazes an edge tries another direction.
+    static const glm::dvec3 kDirections[] = {{0.267261, 0.534522, 0.801784}, {-0.801784, 0.267261, 0.534522},
+                                             {0.534522, -0.801784, 0.267261}, {-0.577350, -0.577350, 0.577350}};
+    const double reach = glm::length(hi - lo) + 1.0;
+    bool inside = false;
+    for (const glm::dvec3& dir : kDirections) {
+        CrossingCounter counter(local, dir);
+        const glm::dvec3 end = local + dir * reach;
+        b.meshShape->performRaycast(&counter, btVector3(btScalar(local.x), btScalar(local.y), btScalar(local.z)),
+                                    btVector3(btScalar(end.x), btScalar(end.y), btScalar(end.z)));
+        inside = counter.through % 2 == 1;
+        if (!counter.unsure) break;
+    }
+    return inside;
+}
+
 // --- the world -----------------------------------------------------------------------
 
 PhysicsWorld& PhysicsWorld::get() {
@@ -452,11 +534,18 @@ void PhysicsWorld::rebuildMesh(const MeshCollider& m, ColliderBody& b) {
     b.meshArray.reset();
     b.meshVertices.clear();
     b.meshIndices = m.triangles();
+    b.meshClosed = false;
     if (b.meshIndices.empty()) return;
     for (const glm::vec3& v : m.vertices()) {
         b.meshVertices.push_back(v.x);
         b.meshVertices.push_back(v.y);
         b.meshVertices.push_back(v.z);
+    }
+    b.meshClosed = isClosed(m.vertices(), b.meshIndices);
+    b.meshMin = b.meshMax = m.vertices().front();
+    for (const glm::vec3& v : m.vertices()) {
+        b.meshMin = glm::min(b.meshMin, v);
+        b.meshMax = glm::max(b.meshMax, v);
     }
     b.meshArray = std::make_unique<btTriangleIndexVertexArray>(
         static_cast<int>(b.meshIndices.size() / 3), b.meshIndices.data(), static_cast<int>(3 * sizeof(int)),
@@ -669,7 +758,8 @@ struct SphereSweep : btCollisionWorld::ConvexResultCallback {
         Collider* c = colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!c || !castAccepts(*c, mask)) return false;
         const ShapeDesc& d = bodyOf(*c).desc;
-        if (d.kind == ColliderKind::Mesh) return std::find(atStart.begin(), atStart.end(), c) == atStart.end();
+        if (d.kind == ColliderKind::Mesh)
+            return std::find(atStart.begin(), atStart.end(), c) == atStart.end() && !insideClosedMesh(bodyOf(*c), origin);
         const float reach = best ? std::min(best->distance, length) : length;
         if (auto h = sweepSpherePrimitive(d, origin, radius, dir, reach)) self->record(c, *h);
         return false;

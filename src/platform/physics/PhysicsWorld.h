@@ -62,6 +62,9 @@ struct ColliderBody {
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::unique_ptr<btBvhTriangleMeshShape> meshShape;
+    // Every edge shared by exactly two triangles (vertices welded by position): it has an inside.
+    bool meshClosed = false;
+    glm::vec3 meshMin{0.0f}, meshMax{0.0f};  // local bounds
     ShapeDesc desc;
     LocalShape local;
     std::uint64_t describedAt = 0;  // Transform::poseClock() when desc was taken
@@ -156,6 +159,9 @@ struct PrimitiveHit {
 };
 std::optional<PrimitiveHit> rayPrimitive(const ShapeDesc& d, const glm::vec3& origin, const glm::vec3& dir,
                                          float maxDistance);
+
+// Whether a world point lies inside a closed mesh collider (never for an open one).
+bool insideClosedMesh(ColliderBody& b, const glm::vec3& point);
 
 inline btVector3 toBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 inline glm::vec3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }

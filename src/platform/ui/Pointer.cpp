@@ -55,7 +55,7 @@ void deliver(GameObject* o, const char* name, const Arg& arg = {}) {
     std::vector<Component*> receivers;
     for (const auto& c : o->components())
         if (c->methods().find(name, type)) receivers.push_back(c.get());
-    for (Component* c : receivers) World::get().callMethod(*c, name, arg, "pointer");
+    for (Component* c : receivers) World::get().callMethod(*c, name, arg, "event");
 }
 
 struct Candidate {

@@ -245,6 +245,16 @@ TEST(Animation, StopRewindAndPauseFireNoEvents) {
     EXPECT_FALSE(r.anim->isPlaying());
 }
 
+TEST(Animation, AFaultInAnEventHandlerIsLoggedAsAnAnimationEvent) {
+    TestWorld w;
+    auto r = rig(w, {clipOf("clip", 1.0f, WrapMode::Once, {event(0.0f, "Start")})});
+    r.events->react = [](const std::string&) { throw MissingReference("gone"); };
+    r.anim->Play("clip");
+    w.step();
+    w.expectLog(LogLevel::Error, "Fault in animation event of ClipEvents on \"Rig\": gone");
+    EXPECT_EQ(r.events->timesOf("Start").size(), 1u);
+}
+
 TEST(Animation, EventHandlersMayReplayStopOrSwitchClips) {
     TestWorld w;
     auto r = rig(w, {clipOf("appear", 0.5f, WrapMode::Once, {event(0.5f, "End")}),

@@ -182,6 +182,72 @@ TEST(PhysicsCasts, RaycastAllSphereCastAndOverlap) {
     EXPECT_TRUE(Physics::overlapSphere({0, 0, 0}, 1).empty());
 }
 
+namespace {
+
+enum class CubeMesh { Welded, CornerPerFace, Open };
+
+// A unit cube of triangles: eight shared corners, four corners per face, or without its top face.
+MeshCollider& addCube(TestWorld& w, const std::string& name, const glm::vec3& position, float size, CubeMesh kind) {
+    const glm::vec3 corners[] = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
+                                 {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f},  {0.5f, 0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f}};
+    const int faces[6][4] = {{0, 1, 2, 3}, {5, 4, 7, 6}, {4, 0, 3, 7}, {1, 5, 6, 2}, {4, 5, 1, 0}, {3, 2, 6, 7}};
+    std::vector<glm::vec3> vertices;
+    std::vector<int> triangles;
+    if (kind != CubeMesh::CornerPerFace) vertices.assign(std::begin(corners), std::end(corners));
+    for (int f = 0; f < (kind == CubeMesh::Open ? 5 : 6); ++f) {
+        int q[4];
+        for (int k = 0; k < 4; ++k) {
+            if (kind == CubeMesh::CornerPerFace) {
+                q[k] = static_cast<int>(vertices.size());
+                vertices.push_back(corners[faces[f][k]]);
+            } else {
+                q[k] = faces[f][k];
+            }
+        }
+        triangles.insert(triangles.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    }
+    GameObject& o = w.make(name);
+    o.transform().setPosition(position);
+    o.transform().setEulerAngles({0, 30, 0});
+    o.transform().setLocalScale(glm::vec3(size));
+    auto& c = o.addComponent<MeshCollider>();
+    c.setMesh(vertices, triangles);
+    return c;
+}
+
+}  // namespace
+
+// A cast that starts inside a closed mesh does not report it, as for the other shapes; an open mesh has no inside.
+TEST(PhysicsCasts, ACastFromInsideAClosedMeshLeavesItOut) {
+    struct Case {
+        const char* what;
+        CubeMesh mesh;
+        glm::vec3 origin;
+        float radius;  // 0: a ray
+        const char* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {"a ray from inside", CubeMesh::Welded, {0, 5, 0}, 0, "Ground", 5},
+        {"a ray from inside, a corner per face", CubeMesh::CornerPerFace, {0.3f, 4.1f, -0.2f}, 0, "Ground", 4.1f},
+        {"a sphere from inside", CubeMesh::Welded, {0, 5, 0}, 0.5f, "Ground", 4.5f},
+        {"a ray from above", CubeMesh::Welded, {0, 20, 0}, 0, "Cube", 13},
+        {"a sphere from above", CubeMesh::CornerPerFace, {0, 20, 0}, 0.5f, "Cube", 12.5f},
+        {"a ray from inside an open box", CubeMesh::Open, {0, 5, 0}, 0, "Cube", 2},
+    };
+    for (const Case& c : cases) {
+        TestWorld w;
+        addGround(w);
+        addCube(w, "Cube", {0, 5, 0}, 4, c.mesh);
+        const auto hit = c.radius > 0 ? Physics::sphereCast(c.origin, c.radius, {0, -1, 0}, 100)
+                                      : Physics::raycast(c.origin, {0, -1, 0}, 100);
+        EXPECT_EQ(hitName(hit), c.expected) << c.what;
+        if (hit) {
+            EXPECT_NEAR(hit->distance, c.distance, 1e-3f) << c.what;
+        }
+    }
+}
+
 TEST(PhysicsCasts, MasksAndTheControllerAsTarget) {
     TestWorld w;
     // "Every layer except Player, Ignore Raycast and a missing name": the missing name is skipped.

@@ -110,6 +110,26 @@ TEST(PointerRouting, DisabledComponentsStillReceiveAndClicksAreSeenNextFrame) {
         << "the enabled one acts in the next frame; the disabled one has no per-frame step";
 }
 
+namespace {
+struct FaultyClick : Behaviour {
+    PLATFORM_COMPONENT(FaultyClick, Behaviour)
+public:
+    static std::vector<Method> byName() { return {method("OnClick", &FaultyClick::OnClick)}; }
+    void OnClick() { throw MissingReference("gone"); }
+};
+}  // namespace
+
+TEST(PointerRouting, AFaultInAHandlerIsLoggedAsAnEventAndTheNextStillReceives) {
+    TestWorld w;
+    UiFixture ui(w);
+    GameObject& b = ui.target("B", {0, 0}, {100, 100}, 1);
+    b.addComponent<FaultyClick>();
+    b.addComponent<EventRecorder>().label = "after";
+    ui.tap({0, 0});
+    w.expectLog(LogLevel::Error, "Fault in event of FaultyClick on \"B\": gone");
+    EXPECT_EQ(uiEventsOf({"click"}), (Lines{"B.click", "after.click"}));
+}
+
 TEST(PointerRouting, MouseHoverMovesAndTouchesNeverHover) {
     TestWorld w;
     UiFixture ui(w);
