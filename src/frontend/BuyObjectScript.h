@@ -6,6 +6,7 @@
 #include "frontend/MenuSupport.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Published.h"
 
 namespace platform::ui {
 class Label;
@@ -40,7 +41,7 @@ public:
     platform::Ref<platform::GameObject> buyObject;  // not used
     bool unlock = false;                            // not used
 
-    static inline menu::Published<BuyObjectScript> instance;
+    static inline platform::Published<BuyObjectScript> instance;
 
     void fields(platform::Fields& f) override;
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "frontend/MenuSupport.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Published.h"
 
 namespace platform::ui {
 class Label;
@@ -63,7 +64,7 @@ public:
     int currentCharacterAttributeState = 0;
     int lastSelectLevelStates = -1;
 
-    static inline menu::Published<MainMenuUIManagerScript> instance;
+    static inline platform::Published<MainMenuUIManagerScript> instance;
 
     void fields(platform::Fields& f) override;
     void Awake() override;

@@ -9,12 +9,6 @@
 
 namespace game::menu {
 
-void warnOnce(const platform::Component& owner, std::string_view text) {
-    platform::Log::once(std::to_string(owner.instanceId()) + ":" + std::string(text), platform::LogLevel::Warning, text);
-}
-
-void warnOnce(std::string_view text) { platform::Log::once(std::string(text), platform::LogLevel::Warning, text); }
-
 ButtonScript* findRelay() { return findOn<ButtonScript>("ButtonScript"); }
 MainMenuUIManagerScript* findManager() { return findOn<MainMenuUIManagerScript>("MainMenuUIManagerScript"); }
 MusicAndSoundManagerScript* findSoundManager() {

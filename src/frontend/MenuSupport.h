@@ -1,18 +1,15 @@
 #pragma once
-// What the menu classes share: the "check, log once, skip" guard, published scene instances, the
-// process singleton, the scene lookups by name the menus make, and the texts they build.
-#include <cstdint>
-#include <memory>
+// What the menu classes share: the "check, log once, skip" guard, the scene lookups by name the
+// menus make, and the texts and numbers they build.
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "platform/Process.h"
+#include "platform/LogOnce.h"
 
 namespace platform::ui {
 class Localize;
@@ -29,50 +26,9 @@ class MusicAndSoundManagerScript;
 namespace menu {
 
 // Check, log once, skip: one warning per component instance and text.
-void warnOnce(const platform::Component& owner, std::string_view text);
-// The same for class-wide code: once per process and text.
-void warnOnce(std::string_view text);
-
-// A component of the loaded scene reached through a class-wide field: set when it wakes, cleared
-// when that one is destroyed, empty once its target is gone and after the process reset.
-template <typename T>
-class Published {
-public:
-    T* get() const { return current_.get(); }
-    explicit operator bool() const { return current_.isSet(); }
-    void publish(T& component) {
-        if (!registered_) {
-            registered_ = true;
-            platform::Process::registerReset(std::string("published ") + typeid(T).name() + "@" +
-                                                 std::to_string(reinterpret_cast<std::uintptr_t>(this)),
-                                             [this] { current_.reset(); });
-        }
-        current_ = &component;
-    }
-    void withdraw(const T& component) {
-        if (current_ == &component) current_.reset();
-    }
-
-private:
-    platform::Ref<T> current_;
-    bool registered_ = false;
-};
-
-// A plain class made on first use and kept until the process reset.
-template <typename T>
-class Singleton {
-public:
-    static T& get() {
-        [[maybe_unused]] static const bool registered =
-            (platform::Process::registerReset(std::string("singleton ") + typeid(T).name(), [] { instance_.reset(); }),
-             true);
-        if (!instance_) instance_ = std::make_unique<T>();
-        return *instance_;
-    }
-
-private:
-    static inline std::unique_ptr<T> instance_;
-};
+inline void warnOnce(const platform::Component& owner, std::string_view text) {
+    platform::logOnce(owner, platform::LogLevel::Warning, text);
+}
 
 // The component of `T` on the active object named `name`, or none.
 template <typename T>

@@ -1,15 +1,15 @@
 #include "frontend/SelectLanguageScript.h"
 
 #include "core/UIDatabaseScript.h"
-#include "frontend/MenuSupport.h"
 #include "platform/Log.h"
+#include "platform/Singleton.h"
 #include "platform/ui/Localization.h"
 
 namespace game {
 
 using platform::ui::Localization;
 
-SelectLanguageScript& SelectLanguageScript::Instance() { return menu::Singleton<SelectLanguageScript>::get(); }
+SelectLanguageScript& SelectLanguageScript::Instance() { return platform::Singleton<SelectLanguageScript>::get(); }
 
 void SelectLanguageScript::OnLanguageSelection(const std::string& language) {
     if (!Localization::isPresent()) return;

@@ -8,6 +8,7 @@
 #include "frontend/MenuSupport.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Published.h"
 #include "platform/math.h"
 
 namespace game {
@@ -35,7 +36,7 @@ public:
     bool firstInitStore = true;
     std::string militaryRank_id, equip_id;
 
-    static inline menu::Published<StoreScript> _instance;
+    static inline platform::Published<StoreScript> _instance;
     static StoreScript* Instance() { return _instance.get(); }
 
     void fields(platform::Fields& f) override;

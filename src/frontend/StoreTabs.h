@@ -8,6 +8,7 @@
 #include "frontend/MenuSupport.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Published.h"
 #include "platform/math.h"
 
 namespace platform::ui {
@@ -136,7 +137,7 @@ public:
     std::vector<platform::Ref<platform::GameObject>> attributeNums;
     platform::Ref<platform::GameObject> coinPanel, right;
     static bool selectStatusJudge;
-    static inline menu::Published<SelectLevel_CoinScript> instance;
+    static inline platform::Published<SelectLevel_CoinScript> instance;
 
     void fields(platform::Fields& f) override;
     void Awake() override;

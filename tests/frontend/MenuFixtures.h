@@ -159,6 +159,6 @@ public:
 };
 
 // Makes `ads` the live ad manager.
-inline void installAds(game::AdmobScript& ads) { game::AdmobScript::Instance = &ads; }
+inline void installAds(game::AdmobScript& ads) { game::AdmobScript::Instance.publish(ads); }
 
 }  // namespace menu_test
