@@ -8,7 +8,7 @@ void RecEquip::setClickEquipBar(const std::string& id) {
     record("clickEquipBar(" + id + ") with bar " + game::UIDatabaseScript::getSelectEquipBar());
 }
 
-Menu::Menu(testing_support::TestWorld& w, int lists) {
+Menu::Menu(testing_support::TestWorld& w, int lists, bool withRealBuy) {
     game::registerGameTypes();
     calls().clear();
     platform::GameObject& m = w.make("MainMenuUIManagerScript");
@@ -30,7 +30,16 @@ Menu::Menu(testing_support::TestWorld& w, int lists) {
     achievement = &w.make("Achievement").addComponent<RecAchievement>();
     map = &w.make("Map").addComponent<RecMap>();
     mission = &w.make("Mission").addComponent<RecMission>();
-    buy = &w.make("BuyObjectScript").addComponent<RecBuy>();
+    if (withRealBuy) {
+        platform::GameObject& b = w.make("BuyObjectScript", nullptr, false);
+        realBuy = &b.addComponent<game::BuyObjectScript>();
+        buyWindow = &w.make("BuyWindow", &b);
+        realBuy->buyWindow = &buyWindow->transform();
+        realBuy->label_money = &w.make("Money", &b).addComponent<platform::ui::Label>();
+        b.setActive(true);
+    } else {
+        buy = &w.make("BuyObjectScript").addComponent<RecBuy>();
+    }
     equip = &w.make("Equip").addComponent<RecEquip>();
     rotate = &w.make("Rotate").addComponent<RecRotate>();
     noise = &w.make("CameraNoise");
@@ -40,7 +49,10 @@ Menu::Menu(testing_support::TestWorld& w, int lists) {
     manager->selectLevelAchievement = achievement;
     manager->selectLevelMap = map;
     manager->selectLevelMission = mission;
-    manager->buyObject = buy;
+    if (buy)
+        manager->buyObject = buy;
+    else
+        manager->buyObject = realBuy;
     manager->militaryRankAndEquip = equip;
     manager->rotateChange = rotate;
     manager->CameraNoise = noise;

@@ -122,7 +122,8 @@ public:
 // The state machine on "MainMenuUIManagerScript", the relay on "ButtonScript" and a double for
 // every panel; `lists` level lists named list0, list1 ...
 struct Menu {
-    explicit Menu(testing_support::TestWorld& w, int lists = 1);
+    // With `realBuy` the buy window is the real one on "BuyObjectScript", with a window and a label.
+    explicit Menu(testing_support::TestWorld& w, int lists = 1, bool realBuy = false);
 
     game::MainMenuUIManagerScript* manager = nullptr;
     game::ButtonScript* relay = nullptr;
@@ -133,6 +134,8 @@ struct Menu {
     RecMap* map = nullptr;
     RecMission* mission = nullptr;
     RecBuy* buy = nullptr;
+    game::BuyObjectScript* realBuy = nullptr;
+    platform::GameObject* buyWindow = nullptr;
     RecEquip* equip = nullptr;
     RecRotate* rotate = nullptr;
     platform::GameObject* noise = nullptr;
