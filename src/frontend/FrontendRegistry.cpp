@@ -66,6 +66,7 @@ void registerFrontendTypes() {
     ComponentRegistry::add<CostCoins>();
     // The loading screen.
     ComponentRegistry::add<LoadingMainScript>();
+    ComponentRegistry::add<levelProgressBarScript>();
 }
 
 }  // namespace game

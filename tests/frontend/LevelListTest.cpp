@@ -14,6 +14,7 @@
 #include "frontend/msicPositionScript.h"
 #include "level/HowToPlayManagerScript.h"
 #include "level/MessageCenter.h"
+#include "platform/Engine.h"
 #include "platform/PrefArray.h"
 #include "platform/Prefs.h"
 #include "platform/World.h"
@@ -226,7 +227,9 @@ TEST(LevelListAds, TheFirstTwoEntriesOnADeviceAskForNoInterstitial) {
     EXPECT_EQ(ads.requests.size(), 10u);
 
     // A new run on the same device asks at its first entry.
-    testing_support::relaunch(w, "Test");
+    Prefs::save();
+    platform::resetProcess();
+    ASSERT_TRUE(w.loadScene("Test"));
     menu_test::AdsSpy& again = w.make("Ads").addComponent<menu_test::AdsSpy>();
     menu_test::installAds(again);
     game::EnterLevelScript::MayShowAd();
