@@ -3,6 +3,7 @@
 #include "frontend/AchievementScript.h"
 #include "frontend/BuyObjectScript.h"
 #include "frontend/ButtonScript.h"
+#include "frontend/CountryScripts.h"
 #include "frontend/EnterLevelScript.h"
 #include "frontend/LevelListWidgets.h"
 #include "frontend/LoadingMainScript.h"
@@ -11,6 +12,8 @@
 #include "frontend/MilitaryRankAndEquipScript.h"
 #include "frontend/OptionScript.h"
 #include "frontend/SelectWaveScript.h"
+#include "frontend/StartMenu.h"
+#include "frontend/StartMenu_LoadingScript.h"
 #include "frontend/StoreItems.h"
 #include "frontend/StoreScript.h"
 #include "frontend/StoreTabs.h"
@@ -67,6 +70,26 @@ void registerFrontendTypes() {
     // The loading screen.
     ComponentRegistry::add<LoadingMainScript>();
     ComponentRegistry::add<levelProgressBarScript>();
+    // The start menu.
+    ComponentRegistry::add<Play_PlayButtonScript>();
+    ComponentRegistry::add<Play_PlayButton_YesOrNoScript>();
+    ComponentRegistry::add<Play_continueButtonScript>();
+    ComponentRegistry::add<Play_MoreGameScript>();
+    ComponentRegistry::add<StartMenu_Button_Text_NewGameScript>();
+    ComponentRegistry::add<StartMenu_Button_Text_ContinueScript>();
+    ComponentRegistry::add<StartMenu_Button_Text_MoreGameScript>();
+    ComponentRegistry::add<StartMenu_Button_CountryScript>();
+    ComponentRegistry::add<StartMenu_LoadingScript>();
+    ComponentRegistry::add<StartMenu_SiteScript>();
+    ComponentRegistry::add<StartScene_HowToPlayScript>();
+    ComponentRegistry::add<StartScene_HowToPlay_OKScript>();
+    ComponentRegistry::add<VersionScript>();
+    // The language picker.
+    ComponentRegistry::add<Country_LanguageScript>();
+    ComponentRegistry::add<Country_BottomScript>();
+    ComponentRegistry::add<CountryFontSizeScript>();
+    ComponentRegistry::add<CountryTestScript>();
+    ComponentRegistry::add<SpecialFontInPromptScript>();
 }
 
 }  // namespace game
