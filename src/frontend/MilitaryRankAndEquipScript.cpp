@@ -3,10 +3,12 @@
 #include "core/UIDatabaseScript.h"
 #include "frontend/MenuSupport.h"
 #include "frontend/StoreItems.h"
+#include "frontend/StoreScript.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/Transform.h"
 
 namespace game {
 
@@ -29,6 +31,19 @@ void MilitaryRankAndEquipScript::Start() {
     initEquipjudge = true;
     viceEquipFence_judge = !viceEquipId.empty() || equipId.empty();
     handEquip = DB::getHandEquip();
+}
+
+void MilitaryRankAndEquipScript::Update() {
+    if (!turnOffOrTurnOnStore) {
+        initEquipjudge = true;
+        return;
+    }
+    if (!initEquipjudge) return;
+    if (StoreScript* store = StoreScript::Instance())
+        if (platform::Transform* title = store->storeTitle.get(); title && !title->gameObject().activeSelf())
+            title->gameObject().setActiveRecursively(true);
+    replaceCharacter(characterId);
+    initEquipjudge = false;
 }
 
 bool MilitaryRankAndEquipScript::take(platform::Component* o, int n, std::string& id) {

@@ -1,7 +1,8 @@
 #pragma once
 // The store's equip rules: a weapon onto the main or the second bar (swapping when it stands on
-// the other one), one taken off, the character chosen; the results go to the data store. The
-// preview model and its markers are not drawn yet: the display steps do nothing.
+// the other one), one taken off, the character chosen; the results go to the data store. Each
+// opening of the store shows its title. The preview model and its markers are not drawn yet: the
+// display steps do nothing.
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
 
     void fields(platform::Fields& f) override;
     void Start() override;
+    // Each opening of the store shows its title (with its children) once.
+    void Update() override;
 
     // Category 0 weapons, 2 characters; `o` is the preview button handled.
     virtual void setAnalysisObject(platform::Component* o, int n);
