@@ -1,7 +1,9 @@
 // Registers this subsystem's component types with the scene-data loader.
 #include "GameRegistry.h"
-#include "combat/Buff.h"
+#include "combat/Armor.h"
 #include "combat/Axeman.h"
+#include "combat/BlewMan.h"
+#include "combat/Buff.h"
 #include "combat/BloodEffect.h"
 #include "combat/Bullet.h"
 #include "combat/BulletMarks.h"
@@ -13,11 +15,14 @@
 #include "combat/DropItem.h"
 #include "combat/Enemy.h"
 #include "combat/Explosive.h"
+#include "combat/Grenade.h"
+#include "combat/GrenadeParabola.h"
 #include "combat/GrenadeParabolaEnemy.h"
 #include "combat/GrenadeParabolaPlayer.h"
 #include "combat/GrenadeSoldier.h"
 #include "combat/Gun.h"
 #include "combat/GunSoldier.h"
+#include "combat/Item.h"
 #include "combat/Joystick.h"
 #include "combat/JoystickEvent.h"
 #include "combat/MeleeWeapon.h"
@@ -47,11 +52,20 @@ void registerCombatTypes() {
     ComponentRegistry::add<GunSoldier>();
     ComponentRegistry::add<GrenadeSoldier>();
     ComponentRegistry::add<Axeman>();
+    ComponentRegistry::add<BlewMan>();
+    ComponentRegistry::add<Armor>();
+    ComponentRegistry::add<Tank>();
     ComponentRegistry::add<Vision>();
     ComponentRegistry::add<DropItem>();
+    ComponentRegistry::add<Item>();
+    ComponentRegistry::add<HPBag>();
+    ComponentRegistry::add<Money>();
+    ComponentRegistry::add<Shield>();
     ComponentRegistry::add<BloodEffect>();
     ComponentRegistry::add<SoundController>();
+    ComponentRegistry::add<GrenadeParabola>();
     ComponentRegistry::add<GrenadeParabolaEnemy>();
+    ComponentRegistry::add<Grenade>();
     ComponentRegistry::add<Weapon>();
     ComponentRegistry::add<Gun>();
     ComponentRegistry::add<HeavyGun>();
@@ -62,6 +76,7 @@ void registerCombatTypes() {
     ComponentRegistry::add<Rocket>();
     ComponentRegistry::add<BulletMarks>();
     ComponentRegistry::add<Explosive>();
+    ComponentRegistry::add<ExplosiveCar>();
     ComponentRegistry::add<Buff>();
     ComponentRegistry::add<GrenadeParabolaPlayer>();
     ComponentRegistry::add<BulletTimeManager>();

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/LogOnce.h"
 #include "platform/World.h"
+#include "platform/animation/Animation.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 
@@ -71,12 +72,14 @@ void Enemy::SetPatrol(SpawnPointPatrol* ptr) {
     partolWaitInterval = ptr->GetWaitTime();
 }
 
+// Both set from the stored originals, so a second start or end changes nothing.
 void Enemy::StartBulletTime() {
     timeScaleFactor = bulletTimeScale;
     if (platform::NavMeshAgent* a = Agent()) {
         a->speed = orginAgentSpeed * bulletTimeScale;
         a->angularSpeed = orginAgentAngularSpeed * bulletTimeScale;
     }
+    ScaleKeptClips(bulletTimeScale);
 }
 
 void Enemy::EndBulletTime() {
@@ -85,6 +88,46 @@ void Enemy::EndBulletTime() {
         a->speed = orginAgentSpeed;
         a->angularSpeed = orginAgentAngularSpeed;
     }
+    ScaleKeptClips(1.0f);
+}
+
+platform::Animation* Enemy::Anim() const { return gameObject().getComponent<platform::Animation>(); }
+
+void Enemy::Fade(const std::string& clip, float seconds) {
+    if (clip.empty()) return;
+    if (platform::Animation* anim = Anim()) anim->CrossFade(clip, seconds);
+}
+
+bool Enemy::Playing(const std::string& clip) const {
+    const platform::Animation* anim = Anim();
+    return anim && !clip.empty() && anim->IsPlaying(clip);
+}
+
+void Enemy::KeepSpeed(const std::string& clip) {
+    platform::Animation* anim = Anim();
+    platform::AnimationState* s = anim && !clip.empty() ? anim->GetState(clip) : nullptr;
+    if (!s) return;
+    for (auto& [state, speed] : clipSpeeds)
+        if (state.get() == s) {
+            speed = s->speed;
+            return;
+        }
+    clipSpeeds.emplace_back(s, s->speed);
+}
+
+void Enemy::ScaleKeptClips(float factor) {
+    for (auto& [state, speed] : clipSpeeds)
+        if (platform::AnimationState* s = state.get()) s->speed = speed * factor;
+}
+
+platform::Transform& Enemy::SpineOrRoot() {
+    if (!spineLooked) {
+        spineLooked = true;
+        if (platform::Transform* s = GetSpine()) return *s;
+        return transform();
+    }
+    if (platform::Transform* s = spine.get()) return *s;
+    return transform();
 }
 
 void Enemy::AddAgentSpeedBonus(float bonus) {

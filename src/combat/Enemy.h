@@ -2,12 +2,16 @@
 // The base of the enemy kinds: attack data, the navigation agent, the patrol route, the vision
 // flag and the bullet-time factor. Reports its death to the hub and counts kills by weapon.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "combat/Character.h"
 #include "platform/Object.h"
 #include "platform/math.h"
 
 namespace platform {
+class Animation;
+class AnimationState;
 class NavMeshAgent;
 }
 
@@ -65,12 +69,24 @@ public:
 protected:
     // The agent, or none (logged once per enemy).
     platform::NavMeshAgent* Agent();
+    platform::Animation* Anim() const;
+    // Cross-fades to a clip; "" or no animation does nothing.
+    void Fade(const std::string& clip, float seconds);
+    bool Playing(const std::string& clip) const;
+    // Keeps a clip's present speed as its editor speed, which bullet time scales and restores.
+    void KeepSpeed(const std::string& clip);
+    // Every kept clip at its editor speed times `factor`.
+    void ScaleKeptClips(float factor);
+    // The spine bone, looked up once (the lookup logs when it is missing); the root without it.
+    platform::Transform& SpineOrRoot();
     platform::Vector3 PlayerPos() const;
     // Object name, for log lines.
     const std::string& Who() const;
 
 private:
     bool agentMissingLogged = false;
+    std::vector<std::pair<platform::Ref<platform::AnimationState>, float>> clipSpeeds;
+    bool spineLooked = false;
 };
 
 }  // namespace game

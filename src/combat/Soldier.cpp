@@ -187,15 +187,11 @@ void Soldier::Patrol() {
 
 void Soldier::StartBulletTime() {
     Enemy::StartBulletTime();
-    for (auto& [state, speed] : clipSpeeds)
-        if (AnimationState* s = state.get()) s->speed = speed * bulletTimeScale;
     rotateSpeed = orginRotateSpeed * bulletTimeScale;
 }
 
 void Soldier::EndBulletTime() {
     Enemy::EndBulletTime();
-    for (auto& [state, speed] : clipSpeeds)
-        if (AnimationState* s = state.get()) s->speed = speed;
     rotateSpeed = orginRotateSpeed;
 }
 
@@ -237,18 +233,6 @@ bool Soldier::AttackPlaying() const {
     return s && anim && anim->IsPlaying(s->name());
 }
 
-Animation* Soldier::Anim() const { return gameObject().getComponent<Animation>(); }
-
-void Soldier::Fade(const std::string& clip, float seconds) {
-    if (clip.empty()) return;
-    if (Animation* anim = Anim()) anim->CrossFade(clip, seconds);
-}
-
-bool Soldier::Playing(const std::string& clip) const {
-    const Animation* anim = Anim();
-    return anim && !clip.empty() && anim->IsPlaying(clip);
-}
-
 std::string Soldier::RandomClip(const std::vector<std::string>& set, const char* setName, int* index) {
     if (set.empty()) {
         LogOnce(setName, std::string("has no clip in \"") + setName + "\"");
@@ -275,28 +259,6 @@ void Soldier::PlayIdle(int index) {
         index = index < 0 ? 0 : last;
     }
     Fade(idleAnimations[static_cast<std::size_t>(index)], 0.3f);
-}
-
-platform::Transform& Soldier::SpineOrRoot() {
-    if (!spineLooked) {
-        spineLooked = true;
-        if (platform::Transform* s = GetSpine()) return *s;
-        return transform();
-    }
-    if (platform::Transform* s = spine.get()) return *s;
-    return transform();
-}
-
-void Soldier::KeepSpeed(const std::string& clip) {
-    Animation* anim = Anim();
-    AnimationState* s = anim ? anim->GetState(clip) : nullptr;
-    if (!s) return;
-    for (auto& [state, speed] : clipSpeeds)
-        if (state.get() == s) {
-            speed = s->speed;
-            return;
-        }
-    clipSpeeds.emplace_back(s, s->speed);
 }
 
 void Soldier::LogOnce(const std::string& what, const std::string& text) {

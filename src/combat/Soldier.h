@@ -76,27 +76,17 @@ protected:
     void TurnTowardsPlayer();
     float DistanceToPlayer() const;
 
-    platform::Animation* Anim() const;
-    void Fade(const std::string& clip, float seconds);
-    bool Playing(const std::string& clip) const;
     // A random clip of the set, "" for an empty set (logged once); `index` gets the draw.
     std::string RandomClip(const std::vector<std::string>& set, const char* setName, int* index = nullptr);
     // Makes a clip of the set the current attack clip (none for "").
     void SetAttackClip(const std::string& clip);
     // The idle clip `animIndex`; past the last one, the last one (logged once).
     void PlayIdle(int index);
-    // The spine bone, looked up once (the lookup logs when it is missing); the root without it.
-    platform::Transform& SpineOrRoot();
-    // Stores a clip's speed for bullet time.
-    void KeepSpeed(const std::string& clip);
     void LogOnce(const std::string& what, const std::string& text);
 
     SoundController* Sound() const;
 
 private:
-    // Editor clip speeds, taken at creation so bullet time can restore them.
-    std::vector<std::pair<platform::Ref<platform::AnimationState>, float>> clipSpeeds;
-    bool spineLooked = false;
     bool bodyCleared = false;
     std::vector<std::string> logged;
 };

@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/LogOnce.h"
+#include "platform/audio/Resources.h"
 
 namespace game {
 
@@ -25,6 +26,29 @@ void Source::fields(platform::Fields& f) {
     f("volume", volume);
     f("playOnAwake", playOnAwake);
     f("loop", loop);
+    objField(f);
+    f("sourceLoaded", sourceLoaded);
+}
+
+void Source::objField(platform::Fields& f) {
+    using Mode = platform::Fields::Mode;
+    if (f.mode() == Mode::CloneRead || f.mode() == Mode::CloneWrite) {
+        AssetSlot slot{obj};
+        f("obj", slot);
+        obj = slot.asset;
+        return;
+    }
+    // In scene data the clip is named as `name` is: the resource "audio/" + text, "" for none.
+    std::string text = obj ? obj->name() : "";
+    f("obj", text);
+    if (f.mode() != Mode::Load) return;
+    if (text.empty()) {
+        obj.reset();
+        return;
+    }
+    if (!platform::Resources::isValidPath("audio/" + text))
+        f.fail("clip \"" + text + "\" is not a relative resource name under audio/");
+    obj = platform::Resources::load("audio/" + text);
 }
 
 AudioSource* Source::player() const { return gameObject().getComponent<AudioSource>(); }

@@ -37,6 +37,13 @@ public:
 protected:
     // One lookup of the clip; answers whether it is loaded now.
     bool loadClip();
+
+private:
+    struct AssetSlot {  // carries the loaded clip through copies
+        platform::Ref<platform::Asset> asset;
+        void fields(platform::Fields&) {}
+    };
+    void objField(platform::Fields& f);
 };
 
 class SoundSource : public Source {

@@ -126,8 +126,8 @@ void TypewriterEffectPro::startStep() {
         noLabelOnce(*this);
         return;
     }
-    if (const auto* localize = getComponent<platform::ui::Localize>())
-        label->setText(platform::ui::Localization::Get(localize->key()));
+    // What the localise component shows: without a localisation system, the authored text.
+    if (auto* localize = getComponent<platform::ui::Localize>()) localize->Apply();
     mText = wrapped(label->text(), 2, true);
     label->setText("");
     firstRun = false;

@@ -144,7 +144,7 @@ void UIDatabaseScript::initPlayerPrefs() {
     }
     Prefs::setInt("toolkits_Hp", 0);
     Prefs::setInt("toolkits_grenades", 5);
-    for (const auto& t : toolkits)
+    for (const auto& t : listedToolkits())
         if (t) Prefs::setInt("toolkits_" + t->name(), 0);
 
     Prefs::setFloat("currentMoney", 2500);
@@ -211,8 +211,23 @@ void UIDatabaseScript::initDictionary_weapons() {
 
 void UIDatabaseScript::initDictionary_Toolkits() {
     state.buy_ToolkitNum.add("grenades", Prefs::getInt("toolkits_grenades"));
-    addListed(toolkits, state.buy_ToolkitNum, "toolkit",
+    addListed(listedToolkits(), state.buy_ToolkitNum, "toolkit",
               [](const std::string& id) { return Prefs::getInt("toolkits_" + id); }, &guardLog);
+}
+
+std::vector<platform::Ref<platform::GameObject>> UIDatabaseScript::listedToolkits() {
+    std::vector<platform::Ref<platform::GameObject>> out;
+    for (const auto& t : toolkits) {
+        if (t && t->name() == "grenades") {
+            platform::logOnce(*this, LogLevel::Error,
+                              "UIDatabaseScript on \"" + gameObject().name() +
+                                  "\": the toolkit list may not hold \"grenades\" (the grenade count keeps that name); "
+                                  "the entry is refused");
+            continue;
+        }
+        out.push_back(t);
+    }
+    return out;
 }
 
 void UIDatabaseScript::initDictionary_Charactes() {

@@ -333,6 +333,9 @@ public:
 private:
     static State state;
 
+    // `toolkits` without an entry named "grenades", which would overwrite the grenade count.
+    std::vector<platform::Ref<platform::GameObject>> listedToolkits();
+
     // Check-log-skip for indexes and ids the callers should not hand in: one warning per text
     // (class-wide, like the store's state).
     static void guardLog(const std::string& text);

@@ -1,6 +1,7 @@
 #include "level/WinUI.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -27,7 +28,13 @@ void set(const platform::Ref<platform::ui::Label>& label, const std::string& tex
 
 }  // namespace
 
-std::string resultText(float value) { return platform::floatToText(value); }
+std::string resultText(float value) {
+    if (!std::isfinite(value) || value != std::trunc(value)) return platform::floatToText(value);
+    // Whole values in full at every size; + 0.0f turns -0 into 0.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value + 0.0f, std::chars_format::fixed, 0);
+    return std::string(buf, res.ptr);
+}
 
 void ResultLabels::fields(platform::Fields& f) {
     f("coinNum", coinNum);

@@ -33,7 +33,7 @@ struct ResultLabels {
     void fill();
 };
 
-// A result number: whole values without a decimal point, others in their shortest form.
+// A result number: whole values in full without an exponent, others as the float-to-text rule writes them.
 std::string resultText(float value);
 
 class WinUI : public platform::Behaviour {

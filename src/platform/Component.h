@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Methods.h"
@@ -18,13 +19,21 @@ class Transform;
 class Collider;
 class Fields;
 
-// Declares a component class: its name, its base, and its by-name table (which inherits the base's).
-// A class lists its own receivers in `static std::vector<Method> byName()`.
+// Declares a component class: its name, its base, its by-name table (which inherits the base's)
+// and the per-frame steps it overrides. A class lists its own receivers in
+// `static std::vector<Method> byName()`.
 #define PLATFORM_COMPONENT(Class, BaseClass)                                                        \
 public:                                                                                             \
     using Base = BaseClass;                                                                         \
     static constexpr const char* kClassName = #Class;                                               \
     const char* className() const override { return #Class; }                                       \
+    unsigned frameSteps() const override {                                                          \
+        /* A subclass written without this macro is visited for every step. */                      \
+        return typeid(*this) == typeid(Class)                                                       \
+                   ? ::platform::detail::overriddenSteps(&Class::Update, &Class::LateUpdate,         \
+                                                         &Class::FixedUpdate, &Class::OnGUI)         \
+                   : ::platform::kEveryFrameStep;                                                   \
+    }                                                                                               \
     static const ::platform::MethodTable& staticMethods() {                                         \
         static const ::platform::MethodTable table(                                                 \
             &BaseClass::staticMethods(),                                                            \
@@ -38,6 +47,15 @@ public:                                                                         
     }                                                                                               \
                                                                                                     \
 public:
+
+// The per-frame steps; the frame visits a component only for those its class overrides.
+enum FrameStep : unsigned {
+    kUpdateStep = 1u,
+    kLateUpdateStep = 2u,
+    kFixedUpdateStep = 4u,
+    kGuiStep = 8u,
+    kEveryFrameStep = 15u,
+};
 
 class Component : public Object {
 public:
@@ -54,6 +72,8 @@ public:
     static std::vector<Method> byName() { return {}; }
     // A new instance of the same class with its construction defaults (for copies).
     virtual std::unique_ptr<Component> newInstance() const { return nullptr; }
+    // Which of Update, LateUpdate, FixedUpdate and OnGUI the class overrides (FrameStep bits).
+    virtual unsigned frameSteps() const { return typeid(*this) == typeid(Component) ? 0u : kEveryFrameStep; }
 
     // Editor data: one visit serves loading, cloning and dumping. Subclasses chain to their base.
     virtual void fields(Fields&) {}
@@ -120,7 +140,18 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyRequested_ = false;
+    unsigned steps_ = 0;  // frameSteps(), read when attached
 };
+
+namespace detail {
+// A step is overridden when the class's member is no longer Component's own.
+template <typename U, typename L, typename F, typename G>
+constexpr unsigned overriddenSteps(U, L, F, G) {
+    using Own = void (Component::*)();
+    return (std::is_same_v<U, Own> ? 0u : kUpdateStep) | (std::is_same_v<L, Own> ? 0u : kLateUpdateStep) |
+           (std::is_same_v<F, Own> ? 0u : kFixedUpdateStep) | (std::is_same_v<G, Own> ? 0u : kGuiStep);
+}
+}  // namespace detail
 
 // The base of game scripts.
 class Behaviour : public Component {

@@ -35,27 +35,19 @@ GameObject& GameObject::root() {
 
 void GameObject::setActive(bool on) {
     if (activeSelf_ == on) return;
-    const bool was = activeInHierarchy_;
     activeSelf_ = on;
     if (residence_ == Residence::Template) return;
-    World::get().onActiveChanged(*this, was);
+    World::get().onActiveChanged(*this);
 }
 
 void GameObject::setActiveRecursively(bool on) {
     // Own flags first, pre-order, then one activation pass from this object.
-    const bool was = activeInHierarchy_;
-    std::vector<GameObject*> all;
     visitPreOrder(true, [&](GameObject& o) {
-        all.push_back(&o);
+        o.activeSelf_ = on;
         return true;
     });
-    if (on) {
-        for (GameObject* o : all) o->activeSelf_ = true;
-    } else {
-        for (GameObject* o : all) o->activeSelf_ = false;
-    }
     if (residence_ == Residence::Template) return;
-    World::get().onActiveChanged(*this, was);
+    World::get().onActiveChanged(*this);
 }
 
 Component& GameObject::attachComponent(std::unique_ptr<Component> c) {
@@ -67,7 +59,14 @@ Component& GameObject::attachComponent(std::unique_ptr<Component> c) {
 
 void GameObject::attachUnwoken(std::unique_ptr<Component> c) {
     c->object_ = this;
+    c->steps_ = c->frameSteps();
+    steps_ |= c->steps_;
     components_.push_back(std::move(c));
+}
+
+void GameObject::refreshSteps() {
+    steps_ = 0;
+    for (const auto& c : components_) steps_ |= c->steps_;
 }
 
 void GameObject::adoptChild(std::unique_ptr<GameObject> child) {

@@ -124,6 +124,9 @@ private:
     friend class Transform;
     friend class SceneBuilder;
 
+    // The union of its components' per-frame steps, after a component left.
+    void refreshSteps();
+
     std::string name_;
     std::string tag_;
     int layer_ = 0;
@@ -134,6 +137,7 @@ private:
     std::size_t registryIndex_ = 0;
     bool destroyRequested_ = false;
     bool dying_ = false;
+    unsigned steps_ = 0;  // union of its components' per-frame steps
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -40,13 +40,7 @@ void World::addSubsystem(Subsystem* s) {
 void World::removeSubsystem(Subsystem* s) { std::erase(subsystems_, s); }
 
 void World::clear() {
-    for (auto& s : sequences_)
-        if (s->top) {
-            s->top.destroy();
-            s->top = {};
-        }
-    sequences_.clear();
-    invokes_.clear();
+    scheduler_.clear();
     startQueue_.clear();
     pendingDestroy_.clear();
     pendingComponentDestroy_.clear();
@@ -60,10 +54,6 @@ void World::clear() {
     sceneName_.clear();
     pendingScene_.clear();
     quitRequested_ = quit_ = false;
-    {
-        std::lock_guard<std::mutex> lock(postMutex_);
-        posted_.clear();
-    }
     frame_ = 0;
     unscaledDeltaTime_ = deltaTime_ = 0;
     gameTime_ = fixedTime_ = fixedAccumulator_ = 0;
@@ -75,7 +65,6 @@ void World::clear() {
     realOrigin_ = clock_->now();
     lastFrameReal_ = realOrigin_;
     phaseHook = nullptr;
-    currentSequence_ = nullptr;
 }
 
 double World::realTime() const { return clock_->now() - realOrigin_; }
@@ -104,18 +93,7 @@ void World::step() {
     gameTime_ += deltaTime_;
 
     phase(FramePhase::PostedCalls);
-    std::deque<std::function<void()>> calls;
-    {
-        std::lock_guard<std::mutex> lock(postMutex_);
-        calls.swap(posted_);
-    }
-    for (auto& call : calls) {
-        try {
-            call();
-        } catch (const std::exception& e) {
-            Log::error(std::string("Fault in posted call: ") + e.what());
-        }
-    }
+    scheduler_.deliverPosted();
 
     phase(FramePhase::Input);
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onInput();
@@ -127,29 +105,29 @@ void World::step() {
     runStartBatch();
 
     phase(FramePhase::Update);
-    runUpdates(0);
+    runUpdate();
 
     phase(FramePhase::DelayedCalls);
-    runDelayedCalls();
+    scheduler_.runDelayedCalls();
 
     phase(FramePhase::Sequences);
-    resumeSequences(false);
+    scheduler_.resumeSequences(false);
 
     phase(FramePhase::Animate);
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onAnimate();
 
     phase(FramePhase::Late);
-    runUpdates(1);
+    runLateUpdate();
 
     phase(FramePhase::PointerRouting);
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onPointerRouting();
 
     phase(FramePhase::Render);
-    runUpdates(2);
+    runGui();
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onRender();
 
     phase(FramePhase::EndOfFrame);
-    resumeSequences(true);
+    scheduler_.resumeSequences(true);
 
     phase(FramePhase::Destruction);
     carryOutDestruction();
@@ -171,7 +149,7 @@ void World::runFixedSteps() {
     while (fixedAccumulator_ >= fixedDeltaTime_ && n < maxFixedSteps_) {
         inFixedStep_ = true;
         fixedTime_ += fixedDeltaTime_;
-        runUpdates(3);
+        runFixedUpdate();
         for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onPhysicsStep(fixedDeltaTime_);
         inFixedStep_ = false;
         fixedAccumulator_ -= fixedDeltaTime_;
@@ -194,24 +172,26 @@ void World::runStartBatch() {
     }
 }
 
-void World::runUpdates(int which) {
-    static const char* const steps[] = {"update", "late", "event", "fixed"};
+void World::runUpdate() { runStep(kUpdateStep, "update", &Component::Update); }
+void World::runLateUpdate() { runStep(kLateUpdateStep, "late", &Component::LateUpdate); }
+void World::runFixedUpdate() { runStep(kFixedUpdateStep, "fixed", &Component::FixedUpdate); }
+void World::runGui() { runStep(kGuiStep, "gui", &Component::OnGUI); }
+
+void World::runStep(unsigned step, const char* name, void (Component::*callback)()) {
+    // Listed first: what the callbacks enable or add waits for the next pass.
     std::vector<Component*> list;
-    list.reserve(objects_.size());
+    list.swap(stepList_);
+    list.clear();
     for (GameObject* o : objects_) {
-        if (!o || o->dying_ || !o->activeInHierarchy_) continue;
+        if (!o || !(o->steps_ & step) || o->dying_ || !o->activeInHierarchy_) continue;
         for (const auto& c : o->components_)
-            if (c->started_ && c->enabled_) list.push_back(c.get());
+            if ((c->steps_ & step) && c->started_ && c->enabled_) list.push_back(c.get());
     }
     for (Component* c : list) {
         if (!c->started_ || !ready(*c)) continue;
-        switch (which) {
-            case 0: guarded(*c, steps[0], [&] { c->Update(); }); break;
-            case 1: guarded(*c, steps[1], [&] { c->LateUpdate(); }); break;
-            case 2: guarded(*c, "gui", [&] { c->OnGUI(); }); break;
-            default: guarded(*c, steps[3], [&] { c->FixedUpdate(); }); break;
-        }
+        guarded(*c, name, [&] { (c->*callback)(); });
     }
+    stepList_.swap(list);
 }
 
 void World::reportFault(const Component& c, const char* step, const std::string& what) {
@@ -233,7 +213,7 @@ void World::unqueueStart(Component& c) {
     std::erase(startQueue_, &c);
 }
 
-void World::onActiveChanged(GameObject& o, bool /*wasActiveInHierarchy*/) {
+void World::onActiveChanged(GameObject& o) {
     if (o.dying_ || o.residence_ == Residence::Template) return;
     // Work out which objects change state, update the flags, then run the callbacks.
     std::vector<GameObject*> deactivated, activated;
@@ -272,7 +252,7 @@ void World::runDestroy(Component& c) {
 void World::deactivateVisit(GameObject& o) {
     const auto comps = snapshot(o);
     for (Component* c : comps) runDisable(*c);
-    for (Component* c : comps) stopSequences(*c, nullptr);
+    for (Component* c : comps) scheduler_.stopSequences(*c, nullptr);
 }
 
 bool World::wake(Component& c) {
@@ -513,12 +493,7 @@ void World::refreshAfterReparent(GameObject& o) {
         g.residence_ = r;
         return true;
     });
-    onActiveChanged(o, o.activeInHierarchy_);
-}
-
-void World::endComponentSchedules(const Component& c) {
-    stopSequences(c, nullptr);
-    cancelInvokes(c, nullptr);
+    onActiveChanged(o);
 }
 
 bool World::hasRequestedAncestor(const GameObject& o) {
@@ -578,12 +553,12 @@ void World::carryOutDestruction() {
 
         // 4. End schedules, cancel delayed destructions, detach; 5. free.
         for (GameObject* g : trees) {
-            for (const auto& c : g->components_) endComponentSchedules(*c);
+            for (const auto& c : g->components_) scheduler_.endSchedules(*c);
             std::erase_if(delayedDestroy_, [&](const DelayedDestroy& d) { return d.object == g; });
             objects_[g->registryIndex_] = nullptr;
         }
         for (Component* c : comps) {
-            endComponentSchedules(*c);
+            scheduler_.endSchedules(*c);
             GameObject& o = *c->object_;
             auto& list = o.components_;
             for (auto it = list.begin(); it != list.end(); ++it)
@@ -591,6 +566,7 @@ void World::carryOutDestruction() {
                     list.erase(it);
                     break;
                 }
+            o.refreshSteps();
         }
         for (GameObject* r : topLevel) {
             if (GameObject* p = r->parent_) {
@@ -711,7 +687,7 @@ void World::tearDownObjects(const std::vector<GameObject*>& victims) {
     // 2. Sequences, delayed calls and delayed destructions end.
     for (GameObject* o : victims)
         for (const auto& c : o->components_) {
-            endComponentSchedules(*c);
+            scheduler_.endSchedules(*c);
             unqueueStart(*c);
         }
     std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) { return d.object->dying_; });
@@ -724,7 +700,7 @@ void World::tearDownObjects(const std::vector<GameObject*>& victims) {
         for (Component* c : snapshot(*o)) runDestroy(*c);
     // Anything the destroy steps scheduled on the dying objects is dropped too.
     for (GameObject* o : victims)
-        for (const auto& c : o->components_) endComponentSchedules(*c);
+        for (const auto& c : o->components_) scheduler_.endSchedules(*c);
 }
 
 void World::quitNow() {
@@ -821,7 +797,7 @@ void World::sendMessage(GameObject& target, const std::string& name, const Arg& 
         if (m->isSequence) {
             Component* host = c;
             const Method* method = m;
-            guarded(*c, step, [&] { startSequence(*host, method->makeSequence(*host, arg), name); });
+            guarded(*c, step, [&] { scheduler_.startSequence(*host, method->makeSequence(*host, arg), name); });
         } else {
             const Method* method = m;
             Component* host = c;
@@ -834,205 +810,10 @@ bool World::callMethod(Component& target, const std::string& name, const Arg& ar
     const Method* m = target.methods().find(name, argType(arg));
     if (!m) return false;
     if (m->isSequence)
-        guarded(target, step, [&] { startSequence(target, m->makeSequence(target, arg), name); });
+        guarded(target, step, [&] { scheduler_.startSequence(target, m->makeSequence(target, arg), name); });
     else
         guarded(target, step, [&] { m->call(target, arg); });
     return true;
-}
-
-void World::post(std::function<void()> call) {
-    std::lock_guard<std::mutex> lock(postMutex_);
-    posted_.push_back(std::move(call));
-}
-
-void World::postCallByName(const std::string& objectName, const std::string& method, const std::string& text) {
-    post([this, objectName, method, text] {
-        if (GameObject* o = find(objectName)) sendMessage(*o, method, Arg(text), true);
-    });
-}
-
-// --- sequences --------------------------------------------------------------------------
-
-void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
-    World& w = World::get();
-    SequenceState* s = w.currentSequence_;
-    if (!s) {
-        Log::error("A sequence waited outside the frame loop");
-        return;
-    }
-    s->leaf = h;
-    s->wait = kind;
-    s->waitFrame = w.frame_;
-    s->waitSerial = w.nextWaitSerial_++;
-    switch (kind) {
-        case WaitKind::Scaled:
-            s->target = w.gameTime_ + amount;
-            s->zeroWait = amount <= 0;
-            break;
-        case WaitKind::Real: s->target = w.realTime() + amount; break;
-        case WaitKind::Until: s->until = std::move(until); break;
-        default: break;
-    }
-}
-
-SequenceHandle World::startSequence(Component& host, Sequence seq, const std::string& name) {
-    GameObject& o = *host.object_;
-    if (!host.alive() || o.dying_ || !o.activeInHierarchy_ || o.residence_ == Residence::Template) {
-        Log::error("Cannot start sequence \"" + name + "\": \"" + o.name_ + "\" is inactive");
-        return {};
-    }
-    if (!seq.valid()) return {};
-    auto s = std::make_shared<SequenceState>();
-    s->serial = nextSequenceSerial_++;
-    s->host = &host;
-    s->hostId = host.instanceId();
-    s->name = name;
-    s->top = seq.release();
-    sequences_.push_back(s);
-    resume(s);
-    return SequenceHandle(s);
-}
-
-SequenceHandle World::startSequenceByName(Component& host, const std::string& name, const Arg& arg) {
-    const Method* m = host.methods().find(name, argType(arg));
-    if (!m || !m->isSequence) {
-        Log::error("No sequence \"" + name + "\" on " + host.className());
-        return {};
-    }
-    GameObject& o = *host.object_;
-    if (!host.alive() || o.dying_ || !o.activeInHierarchy_) {
-        Log::error("Cannot start sequence \"" + name + "\": \"" + o.name_ + "\" is inactive");
-        return {};
-    }
-    return startSequence(host, m->makeSequence(host, arg), name);
-}
-
-void World::resume(const std::shared_ptr<SequenceState>& s) {
-    SequenceState* prev = currentSequence_;
-    currentSequence_ = s.get();
-    s->running = true;
-    s->wait = WaitKind::None;
-    std::coroutine_handle<> h = s->leaf ? s->leaf : std::coroutine_handle<>(s->top);
-    h.resume();
-    s->running = false;
-    currentSequence_ = prev;
-    if (s->top.done()) {
-        s->finished = true;
-        if (auto error = s->top.promise().error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                reportFault(*s->host, "sequence", e.what());
-            } catch (...) {
-                reportFault(*s->host, "sequence", "unknown exception");
-            }
-        }
-        s->top.destroy();
-        s->top = {};
-    } else if (s->stopped) {
-        s->top.destroy();
-        s->top = {};
-    }
-}
-
-void World::resumeSequences(bool endOfFrame) {
-    const std::uint64_t limit = nextWaitSerial_;
-    std::vector<std::shared_ptr<SequenceState>> snapshot(sequences_);
-    for (const auto& s : snapshot) {
-        if (s->stopped || s->finished || s->running || !s->top || s->waitSerial >= limit) continue;
-        bool due = false;
-        if (endOfFrame) {
-            due = s->wait == WaitKind::EndOfFrame;
-        } else if (frame_ > s->waitFrame) {
-            switch (s->wait) {
-                case WaitKind::Scaled:
-                    due = gameTime_ >= s->target && (!s->zeroWait || frameTimeScale_ > 0.0f);
-                    break;
-                case WaitKind::Real: due = realTime() >= s->target; break;
-                case WaitKind::NextFrame: due = true; break;
-                case WaitKind::Until:
-                    try {
-                        due = !s->until || s->until();
-                    } catch (const std::exception& e) {
-                        reportFault(*s->host, "sequence", e.what());
-                        s->stopped = true;
-                        s->top.destroy();
-                        s->top = {};
-                        continue;
-                    }
-                    break;
-                default: break;
-            }
-        }
-        if (due) resume(s);
-    }
-    std::erase_if(sequences_, [](const std::shared_ptr<SequenceState>& s) {
-        return !s->running && (s->finished || s->stopped || !s->top);
-    });
-}
-
-void World::stopSequences(const Component& host, const std::string* name) {
-    for (const auto& s : sequences_) {
-        if (s->host != &host || s->finished || s->stopped) continue;
-        if (name && s->name != *name) continue;
-        s->stopped = true;
-        if (!s->running && s->top) {
-            s->top.destroy();
-            s->top = {};
-        }
-    }
-}
-
-void World::stopSequence(const SequenceHandle& h) {
-    auto s = h.lock();
-    if (!s || s->finished || s->stopped) return;
-    s->stopped = true;
-    if (!s->running && s->top) {
-        s->top.destroy();
-        s->top = {};
-    }
-}
-
-bool World::isSequenceRunning(const Component& host, const std::string& name) const {
-    return std::any_of(sequences_.begin(), sequences_.end(), [&](const std::shared_ptr<SequenceState>& s) {
-        return s->host == &host && s->name == name && !s->finished && !s->stopped;
-    });
-}
-
-// --- delayed calls -----------------------------------------------------------------------
-
-void World::invoke(Component& host, const std::string& name, float delay) {
-    if (!host.methods().find(name, ArgType::None)) {
-        Log::error("No method \"" + name + "\" on " + host.className() + " for a delayed call");
-        return;
-    }
-    invokes_.push_back({nextInvokeSerial_++, &host, name, gameTime_ + std::max(0.0f, delay), frame_});
-}
-
-void World::cancelInvokes(const Component& host, const std::string* name) {
-    std::erase_if(invokes_, [&](const Invoke& i) { return i.host == &host && (!name || i.name == *name); });
-}
-
-bool World::isInvoking(const Component& host, const std::string& name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const Invoke& i) { return i.host == &host && i.name == name; });
-}
-
-void World::runDelayedCalls() {
-    std::vector<Invoke> due;
-    for (const auto& i : invokes_)
-        if (i.due <= gameTime_ && frame_ > i.frame) due.push_back(i);
-    std::stable_sort(due.begin(), due.end(), [](const Invoke& a, const Invoke& b) {
-        return a.due != b.due ? a.due < b.due : a.serial < b.serial;
-    });
-    for (const auto& d : due) {
-        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& i) { return i.serial == d.serial; });
-        if (it == invokes_.end()) continue;  // cancelled by an earlier call
-        Component* host = it->host;
-        invokes_.erase(it);
-        if (!host->alive()) continue;
-        callMethod(*host, d.name, Arg{}, "invoke");
-    }
 }
 
 // --- free-standing forms ------------------------------------------------------------------

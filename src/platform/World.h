@@ -1,11 +1,9 @@
 #pragma once
-// The engine's world: loaded scene, persistent objects, templates, the frame loop and its schedulers.
+// The engine's world: loaded scene, persistent objects, the frame loop, lookups, scenes and quit.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "platform/math.h"
 
 #include "platform/GameObject.h"
+#include "platform/Scheduler.h"
 #include "platform/Time.h"
 
 namespace platform {
@@ -146,24 +145,15 @@ public:
     // Runs the quit sequence now (also what a quit request does at the end of the frame).
     void quitNow();
 
-    // --- messages, sequences, delayed calls ---
+    // --- by-name calls ---
     // `step` names the delivery in fault logs ("message", "animation event").
     void sendMessage(GameObject& target, const std::string& name, const Arg& arg, bool requireReceiver,
                      const char* step = "message");
-    SequenceHandle startSequence(Component& host, Sequence seq, const std::string& name);
-    SequenceHandle startSequenceByName(Component& host, const std::string& name, const Arg& arg);
-    void stopSequences(const Component& host, const std::string* name);
-    void stopSequence(const SequenceHandle& h);
-    bool isSequenceRunning(const Component& host, const std::string& name) const;
-    void invoke(Component& host, const std::string& name, float delay);
-    void cancelInvokes(const Component& host, const std::string* name);
-    bool isInvoking(const Component& host, const std::string& name) const;
-    // Calls one by-name method directly (bindings, animation events); answers whether it existed.
+    // Calls one by-name method directly (bindings, pointer and animation events); answers whether it existed.
     bool callMethod(Component& target, const std::string& name, const Arg& arg, const char* step);
 
-    // Thread-safe: delivered in the posted-calls phase of the next frame.
-    void post(std::function<void()> call);
-    void postCallByName(const std::string& objectName, const std::string& method, const std::string& text);
+    // Sequences, delayed calls and posted calls.
+    Scheduler& scheduler() { return scheduler_; }
 
     // --- the engine's guard around every entry into game code ---
     template <typename F>
@@ -180,8 +170,22 @@ public:
     }
     void reportFault(const Component& c, const char* step, const std::string& what);
 
-    // --- internal: activation and registration, used by GameObject and Component ---
-    void onActiveChanged(GameObject& o, bool wasActiveInHierarchy);
+private:
+    World();
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class Scheduler;
+    friend class DestroyTicket;
+
+    struct DelayedDestroy {
+        std::uint64_t ticket;
+        GameObject* object;
+        double due;
+    };
+
+    // --- activation and registration: GameObject, Component and Transform report here ---
+    void onActiveChanged(GameObject& o);
     void onEnabledChanged(Component& c);
     void onComponentAttached(Component& c);
     void refreshAfterReparent(GameObject& o);
@@ -192,40 +196,24 @@ public:
     // Runs creation and enable for a freshly added tree (scene load or instantiate).
     void wakeTree(const std::vector<GameObject*>& roots, bool sortByPriority);
 
-private:
-    World();
-    friend class GameObject;
-
-    struct Invoke {
-        std::uint64_t serial;
-        Component* host;
-        std::string name;
-        double due;
-        std::uint64_t frame;
-    };
-    struct DelayedDestroy {
-        std::uint64_t ticket;
-        GameObject* object;
-        double due;
-    };
-
     void phase(FramePhase p) {
         if (phaseHook) phaseHook(p);
     }
     void runFixedSteps();
     void runStartBatch();
-    void runUpdates(int which);
-    void runDelayedCalls();
-    void resumeSequences(bool endOfFrame);
-    void resume(const std::shared_ptr<SequenceState>& s);
+    // The per-frame passes: objects in creation order, components in order, only those whose
+    // class overrides the step.
+    void runUpdate();
+    void runLateUpdate();
+    void runFixedUpdate();
+    void runGui();
+    void runStep(unsigned step, const char* name, void (Component::*callback)());
     void carryOutDestruction();
-    void destroyTree(GameObject& root);
-    void destroyComponentNow(Component& c);
+    static bool hasRequestedAncestor(const GameObject& o);
     void changeScene();
     void teardown(bool includePersistent);
     // Steps 1 to 4 of a teardown for these objects: marked, schedules ended, disable, destroy.
     void tearDownObjects(const std::vector<GameObject*>& victims);
-    static bool hasRequestedAncestor(const GameObject& o);
     void compactObjects();
     static std::vector<Component*> snapshot(const GameObject& o);
     // Creation (first time) then enable; answers false when the object is (or became) inactive.
@@ -237,7 +225,6 @@ private:
     void deactivateVisit(GameObject& o);
     void queueStart(Component& c);
     void unqueueStart(Component& c);
-    void endComponentSchedules(const Component& c);
     bool ready(const Component& c) const;
     void setTreeActiveFlags(GameObject& o, bool parentActive);
     std::unique_ptr<GameObject> cloneTree(const GameObject& source) const;
@@ -254,11 +241,8 @@ private:
     std::string sceneName_;
 
     std::vector<Component*> startQueue_;
-    std::vector<std::shared_ptr<SequenceState>> sequences_;
-    std::uint64_t nextSequenceSerial_ = 1;
-    std::uint64_t nextWaitSerial_ = 1;
-    std::vector<Invoke> invokes_;
-    std::uint64_t nextInvokeSerial_ = 1;
+    std::vector<Component*> stepList_;  // reused by the per-frame passes
+    Scheduler scheduler_{*this};
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<DelayedDestroy> delayedDestroy_;
@@ -266,9 +250,6 @@ private:
     std::string pendingScene_;
     bool quitRequested_ = false;
     bool quit_ = false;
-
-    std::mutex postMutex_;
-    std::deque<std::function<void()>> posted_;
 
     // time
     std::uint64_t frame_ = 0;
@@ -285,10 +266,6 @@ private:
     int maxFixedSteps_ = 8;
     bool inFixedStep_ = false;
     double realOrigin_ = 0;
-
-    friend class DestroyTicket;
-    friend void WaitAwaiter::await_suspend(std::coroutine_handle<>);
-    SequenceState* currentSequence_ = nullptr;
 };
 
 // Free-standing forms, as game code writes them.

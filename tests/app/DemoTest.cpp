@@ -46,6 +46,7 @@ TEST(Demo, SpawnsClonesThatLeaveAndCountsRunsInPrefs) {
     EXPECT_EQ(infoLines(w.log()),
               (std::vector<std::string>{"Demo run 5 (saved as \"demo.runs\")", "Spawned DemoClone(Clone) #1 at 0 s",
                                         "DemoClone(Clone) #1 woke at 0.25 s; it leaves in 2.5 s",
+                                        "Mobile ads: initialised",  // the start scene's tracking request answered
                                         "Spawned DemoClone(Clone) #2 at 1 s",
                                         "DemoClone(Clone) #2 woke at 1.25 s; it leaves in 2.5 s",
                                         "Spawned DemoClone(Clone) #3 at 2 s",

@@ -185,8 +185,13 @@ TEST(TransparentObstaclesFade, NothingFadesWhileThereIsNoPlayer) {
 
 TEST(TransparentObstaclesFade, TheBulletTimeMessagesHaveReceivers) {
     ObstacleWorld o;
+    const auto& table = o.fader->methods();
+    EXPECT_NE(table.find("StartBulletTime", platform::ArgType::None), nullptr);
+    EXPECT_NE(table.find("EndBulletTime", platform::ArgType::None), nullptr);
+    o.w.log().clear();
     o.fader->gameObject().sendMessage("StartBulletTime");
     o.fader->gameObject().sendMessage("EndBulletTime");
+    EXPECT_TRUE(o.w.log().lines().empty()) << "received, and nothing to report";
 }
 
 TEST(SwitchCamerasList, OnlyTheChosenCameraStaysActive) {

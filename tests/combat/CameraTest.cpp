@@ -309,6 +309,43 @@ TEST(ShooterCameraZoom, SniperZoomNarrowsToEighteenAndBlendsBack) {
     EXPECT_FALSE(z.overlay->enabled());
 }
 
+TEST(ShooterCameraZoom, TheZoomBlendsTowardFiftyWhileFiringAndBackToSeventyWithout) {
+    {
+        ZoomWorld z;
+        z.fire->fire = true;
+        GameInput::Instance().isZooming = true;
+        SCOPED_TRACE("zooming in while firing starts from 50");
+        expectNear(z.frames(4), {42.0f, 34.0f, 26.0f, 18.0f});
+    }
+    ZoomWorld z;
+    GameInput::Instance().isZooming = true;
+    z.frames(4);
+    ASSERT_NEAR(z.fov(), 18.0f, 1e-3f);
+    GameInput::Instance().ClearZoom();
+    SCOPED_TRACE("zooming out without firing ends at 70");
+    expectNear(z.frames(5), {31.0f, 44.0f, 57.0f, 70.0f, 70.0f});
+}
+
+TEST(ShooterCameraPose, TheLateStepHaltsWhileTheTimeScaleIsZero) {
+    ZoomWorld z;
+    z.camera->weaponName = "M-16(Clone)";
+    z.aimOn();
+    const Vector3 pose = z.cameraObject->transform().position();
+    platform::Time::setTimeScale(0.0f);
+    GameInput::Instance().isZooming = true;
+    z.fire->fire = true;
+    z.playerObject->transform().setPosition({5.0f, 0.0f, 5.0f});
+    z.w.step(2);
+    EXPECT_TRUE(GameInput::Instance().isZooming) << "not cleared while paused";
+    EXPECT_FALSE(z.camera->isFireing);
+    EXPECT_EQ(z.cameraObject->transform().position(), pose) << "the camera does not follow";
+    platform::Time::setTimeScale(1.0f);
+    z.w.step();
+    EXPECT_FALSE(GameInput::Instance().isZooming);
+    EXPECT_TRUE(z.camera->isFireing);
+    EXPECT_NE(z.cameraObject->transform().position(), pose);
+}
+
 TEST(ShooterCameraZoom, FiringHoldsTheNarrowViewForThreeSeconds) {
     ZoomWorld z(false);
     z.camera->weaponName = "M-16(Clone)";
@@ -369,6 +406,7 @@ TEST(ShooterCameraAimRay, TheNearestHitBeyondTheGunPlacesTheAimPointAndDecidesTh
         {"fences and raycast-ignored volumes are seen through", {{10, "Fence"}, {14, "Ignore Raycast"}, {20, "Enemy"}},
          true, 20},
         {"a box between camera and gun is ignored", {{0.7f, "Default"}, {20, "Enemy"}}, true, 20},
+        {"the player's own layer is seen through", {{10, "Player"}, {20, "Enemy"}}, true, 20},
         {"no hit keeps the distance", {}, false, 12},
     };
     for (const Row& row : rows) {
@@ -485,6 +523,7 @@ TEST(ShooterCameraOrbit, LossOrbitCirclesTheHubsSpinePosition) {
     CameraWorld c;
     c.hub.spine = {0.0f, 1.2f, 0.0f};  // the hub answers the root's position without a spine bone
     c.camera->StartLossModeCamera();
+    EXPECT_FALSE(GameInput::Instance().Enable()) << "no input during the loss orbit";
     EXPECT_EQ(c.hub.showTimes, 1);
     c.w.step(3);
     const Vector3 p = c.cameraObject->transform().position();

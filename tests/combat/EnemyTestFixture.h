@@ -37,6 +37,9 @@ public:
     std::vector<game::Enemy*> deaths, cleared, melee;
     std::vector<game::Bullet*> created;
 
+    game::Player* player = nullptr;
+    game::Player* GetPlayer() override { return player; }
+    void EnemyBlew(game::Enemy*) override { calls.push_back("EnemyBlew"); }
     Vector3 GetPlayerPos() override { return playerPos; }
     Vector3 GetPlayerSpinePos() override { return spinePos; }
     void EnemyDeath(game::Enemy* e) override {

@@ -91,11 +91,15 @@ public:
     void SetWeaponType() override { weaponType = static_cast<WeaponType>(kind); }
     void StartReloadBullet() override { rec("StartReloadBullet"); }
     platform::Transform* GetSpawnPoint() override { return transform().find("Muzzle"); }
+    void setRounds(int n) { curBulletNum = n; }
 };
 
 class TestParabola : public game::GrenadeParabolaPlayer {
     PLATFORM_COMPONENT(TestParabola, game::GrenadeParabolaPlayer)
 public:
+    // Stays where it is made: these tests look at the throw, not the flight.
+    void Start() override {}
+    void Update() override {}
     void Init(int throwType, const Vector3& dir, const Vector3& pos) override {
         type = throwType;
         this->dir = dir;
@@ -496,6 +500,15 @@ TEST(PlayerDamage, DefenceShieldAndDeath) {
     }
 }
 
+TEST(PlayerDamage, AHitRestartsTheIdleCount) {
+    Rig rig;
+    rig.start();
+    rig.w.step(4);
+    ASSERT_GT(rig.player->idleTimer, 0.0f);
+    rig.player->Attacked(1.0f, "");
+    EXPECT_EQ(rig.player->idleTimer, 0.0f);
+}
+
 TEST(PlayerDamage, DiesOnceAndReportsHealthAsARatio) {
     Rig rig;
     rig.start();
@@ -557,7 +570,9 @@ TEST(PlayerDamage, ScreenBloodBySideOfTheShooter) {
     const std::vector<Row> rows = {
         {"ahead", at(0), false, 1, bg},
         {"29 right", at(29), false, 1, bg},
+        {"30 right", at(30), false, 1, {"hub.ScreenBloodBG", "hub.ScreenBloodRight"}},
         {"31 right", at(31), false, 1, {"hub.ScreenBloodBG", "hub.ScreenBloodRight"}},
+        {"30 left", at(-30), false, 1, {"hub.ScreenBloodBG", "hub.ScreenBloodLeft"}},
         {"31 left", at(-31), false, 1, {"hub.ScreenBloodBG", "hub.ScreenBloodLeft"}},
         {"behind", at(180), false, 1, {"hub.ScreenBloodBG", "hub.ScreenBloodLeft"}},
         {"straight above", {0, 30, 0}, false, 1, bg},
@@ -842,9 +857,12 @@ TEST(PlayerGrenade, ClipEventsThrowFromTheHandAlongTheFlatCameraForward) {
     EXPECT_TRUE(near(parabola->pos, handPos, 1e-3f));
     EXPECT_TRUE(near(thrown->transform().position(), handPos, 1e-3f));
 
-    rig.w.step(2);  // the "EndThrowGrenade" event
-    EXPECT_TRUE(p.endThrowGrenade || !p.grenadeEquipped);
+    events().clear();
+    rig.w.step(2);  // the "EndThrowGrenade" event, then the first frame after the throw clip
     EXPECT_FALSE(p.grenadeEquipped);
+    EXPECT_FALSE(p.endThrowGrenade) << "the weapon came back";
+    EXPECT_TRUE(rig.slot(0)->gameObject().activeSelf()) << "the weapon is shown again";
+    EXPECT_EQ(eventsStartingWith("MP9(Clone).Equiped").size(), 1u);
 }
 
 TEST(PlayerGrenade, ThrownTemplateWithoutParabolaStillCountsTheGrenade) {
@@ -874,7 +892,15 @@ TEST(PlayerRevive, ByNameRestoresHealthSpeedWeaponsAndHidesTheHandGrenade) {
         events().clear();
         rig.hub.hp.clear();
 
+        std::vector<TestWeapon*> held;
+        for (const auto& weapon : p.weapons)
+            if (auto* t = dynamic_cast<TestWeapon*>(weapon.get())) held.push_back(t);
+        ASSERT_EQ(held.size(), std::string(vice).empty() ? 1u : 2u);
+        for (TestWeapon* t : held) t->setRounds(3);
+
         rig.body->sendMessage("Revive");
+        for (TestWeapon* t : held)
+            EXPECT_EQ(t->GetBulletNum(), t->GetMaxBulletNum()) << "every weapon refilled: " << t->gameObject().name();
         EXPECT_FALSE(p.IsDead());
         EXPECT_FLOAT_EQ(p.CurHP(), p.HP);
         EXPECT_FLOAT_EQ(p.speed, p.orginSpeed);

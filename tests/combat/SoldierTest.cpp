@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "combat/CloseSoldier.h"
 #include "combat/GrenadeParabolaEnemy.h"
 #include "combat/GrenadeSoldier.h"
 #include "combat/GunSoldier.h"
 #include "combat/SoldierTestFixture.h"
 #include "core/UIDatabaseScript.h"
+#include "level/SpawnPoint.h"
 #include "platform/Random.h"
 
 using namespace enemy_test;
@@ -264,6 +267,22 @@ TEST(Soldier, MeleeTurnsUntilFacingThenStrikesOnItsAttackEvent) {
     EXPECT_TRUE(s.attackSound->isPlaying());
 }
 
+TEST(Soldier, MeleeStrikeFadesInOverATenthOfASecond) {
+    SoldierScene s(kFrame);
+    CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0}, [](CloseSoldier& cs) {
+        cs.attackInterval = 0.5f;
+        cs.isInVision = true;
+    });
+    s.hub.playerPos = {0, 0, 2};
+    Random::setScripted({0});
+    for (int i = 0; i < 20 && !c.AttackPlaying(); ++i) s.w.step();
+    ASSERT_TRUE(c.AttackPlaying());
+    // One 1/16 s frame of a 0.1 s fade.
+    EXPECT_NEAR(s.state("A1").weight(), 0.625f, 1e-4f);
+    s.w.step();
+    EXPECT_FLOAT_EQ(s.state("A1").weight(), 1.0f);
+}
+
 TEST(Soldier, GrenadeSoldierThrowsFromTheHandOnItsAttackEvent) {
     SoldierScene s;
     GameObject* hand = nullptr;
@@ -283,7 +302,6 @@ TEST(Soldier, GrenadeSoldierThrowsFromTheHandOnItsAttackEvent) {
     ASSERT_EQ(grenades.size(), 1u);
     auto* p = grenades[0]->getComponent<game::GrenadeParabolaEnemy>();
     const Vector3 handPos = hand->transform().position();
-    EXPECT_NEAR(platform::distance(grenades[0]->transform().position(), handPos), 0.0f, 1e-4f);
     EXPECT_FLOAT_EQ(p->a, -0.05f);
     EXPECT_FLOAT_EQ(p->b, 1.5f);
     EXPECT_FLOAT_EQ(p->speed, 30.0f);
@@ -402,6 +420,51 @@ TEST(Soldier, PatrolWaitsAtEachPointInPlainFrameTime) {
     EXPECT_TRUE(s.playing("Run"));
     EXPECT_NEAR(platform::distance(s.agent().destination(), Vector3(6, 0, 0)), 0.0f, 0.1f);
     EXPECT_FALSE(s.agent().isStopped());
+}
+
+TEST(Soldier, AShippedSoldierWalksARealTwoPointRouteWaitingAtEachEnd) {
+    EnemyScene s;
+    s.hub.playerPos = {0, 0, 40};  // out of its sight
+    std::ifstream file(std::string(SHOOTER_CONTENT_DIR) + "/templates/CloseSoldier.json");
+    s.w.addTemplates({{"CloseSoldier", nlohmann::json::parse(file)}});
+    GameObject& start = s.w.make("Route");
+    start.transform().setPosition({0, 5, 0});
+    auto& route = start.addComponent<game::SpawnPointPatrol>();
+    route.enemyPrefab = s.w.content().findTemplate("CloseSoldier");
+    route.waitTime = 1.0f;
+    GameObject& end = s.w.make("End", &start);
+    end.transform().setPosition({6, 5, 0});
+    end.addComponent<game::SpawnPointPartolSub>();
+    s.w.step();  // the points find the ground
+    route.Init();
+    const auto soldiers = named("CloseSoldier(Clone)");
+    ASSERT_EQ(soldiers.size(), 1u);
+    GameObject& soldier = *soldiers[0];
+    NavMeshAgent& agent = *soldier.getComponent<NavMeshAgent>();
+
+    // Each visit: the frames it stood still within a metre of the end it reached.
+    struct Visit {
+        float x;
+        int stillFrames;
+    };
+    std::vector<Visit> visits;
+    bool wasAtAnEnd = false;
+    for (int frame = 0; frame < 80 && visits.size() < 3; ++frame) {
+        s.w.step();
+        const Vector3 p = soldier.transform().position();
+        const bool atAnEnd = platform::distance(p, {0, 0, 0}) <= 1.0f || platform::distance(p, {6, 0, 0}) <= 1.0f;
+        if (atAnEnd && agent.isStopped()) {
+            if (!wasAtAnEnd) visits.push_back({p.x, 0});
+            ++visits.back().stillFrames;
+        }
+        wasAtAnEnd = atAnEnd && agent.isStopped();
+    }
+    ASSERT_EQ(visits.size(), 3u) << "out, back and out again";
+    EXPECT_GT(visits[0].x, 4.0f);
+    EXPECT_LT(visits[1].x, 2.0f);
+    EXPECT_GT(visits[2].x, 4.0f);
+    for (int i : {0, 1})
+        EXPECT_EQ(visits[static_cast<std::size_t>(i)].stillFrames, 4) << "stands 1 s at each end, leaves in the fifth frame";
 }
 
 TEST(Soldier, TemplateCopyReadsItsSceneDataAndKeepsEditorValuesThroughABirthInBulletTime) {

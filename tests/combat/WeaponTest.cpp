@@ -253,6 +253,9 @@ TEST(Gun, EffectsAndSounds) {
     gun.StartReloadBullet();
     gun.EndReloadBullet();
     EXPECT_EQ(soundLog(), (std::vector<std::string>{"fire.Play", "fire.Stop", "reloadStart.Play", "reloadEnd.Play"}));
+    gun.StartAttackEffect();
+    gun.Equiped();
+    EXPECT_FALSE(flash.activeSelf()) << "a weapon taken up shows no flash";
 
     // Every part is optional.
     gun.bulletShell.reset();

@@ -145,7 +145,9 @@ TEST(LegacyData, LowerCaseBooleans) {
 TEST(LegacyData, ScoreGoesToTheCurrentMap) {
     TestWorld w;
     loadData(w);
+    const auto stores = Prefs::storeCount();
     Data::BaoCunFenShu(2, 50);
+    EXPECT_GT(Prefs::storeCount(), stores) << "the score is stored at once";
     EXPECT_EQ(Data::state.DiTu1FenShu, 50);
     EXPECT_EQ(Prefs::getInt("scoreStr1"), 50);
     EXPECT_FALSE(Prefs::hasKey("scoreStr2"));

@@ -189,6 +189,21 @@ TEST(GameQualityManager, FullScreenInitUsesTheLevelsResolution) {
     EXPECT_EQ(Screen::width(), list[4].width);
 }
 
+TEST(GameQualityManager, InitLeavesAWindowedScreenWindowed) {
+    TestWorld w;
+    QualityScene scene(w);
+    Screen::hostSetResolutions(resolutionList(5));
+    Screen::hostSetSize(800, 480);
+    Screen::hostSetFullScreen(false);
+    DeviceInfo::hostSetFacts({35, -1, 1024, 4});  // chooses 2: a level change as well
+    GameQualityManager::Instance().Init();
+    ASSERT_EQ(QualitySettings::getQualityLevel(), 2);
+    EXPECT_TRUE(Screen::requests().empty()) << "no resolution is asked for";
+    w.step();
+    EXPECT_FALSE(Screen::fullScreen());
+    EXPECT_EQ(Screen::width(), 800);
+}
+
 TEST(GameQualityManager, LeavesAnOrthographicCameraAndAMissingTerrainAlone) {
     TestWorld w;
     Camera& cam = makeCamera(w, "Main Camera");

@@ -163,6 +163,30 @@ TEST(Source, PlayBeforeTheFirstFrameIsSkipped) {
     EXPECT_TRUE(s.player()->isPlaying());
 }
 
+TEST(Source, TheLoadedClipAndItsFlagAreSceneDataThatLoadsCopiesAndDumps) {
+    TestWorld w;
+    auto clip = Resources::addAudioClip("audio/click", 1.0f);
+    w.addScene("S", json{{"objects", {sourceObject("Click", "Source", "click", {{"obj", "click"}, {"sourceLoaded", true}}),
+                                      sourceObject("Quiet", "Source", "click", {{"obj", ""}})}}});
+    ASSERT_TRUE(w.loadScene("S"));
+    auto* s = GameObject::find("Click")->getComponent<Source>();
+    EXPECT_EQ(s->obj.get(), clip.get());
+    EXPECT_TRUE(s->sourceLoaded);
+
+    const json dumped = w.content().dump(s->gameObject())["components"][0];
+    EXPECT_EQ(dumped["obj"], "click");
+    EXPECT_EQ(dumped["sourceLoaded"], true);
+    GameObject* copy = instantiate(&s->gameObject());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getComponent<Source>()->obj.get(), clip.get()) << "a copy keeps the loaded clip";
+
+    EXPECT_FALSE(GameObject::find("Quiet")->getComponent<Source>()->obj);
+    w.addScene("Bad", json{{"objects", {sourceObject("Sly", "Source", "click", {{"obj", "../click"}})}}});
+    EXPECT_FALSE(w.loadScene("Bad"));
+    w.expectLog(LogLevel::Error,
+                "scene Bad: object \"Sly\", field \"Source\": clip \"../click\" is not a relative resource name under audio/");
+}
+
 TEST(MusicSource, MutedOnlyWhenTheMusicSwitchIsZero) {
     struct Case {
         int status;

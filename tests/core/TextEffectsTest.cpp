@@ -254,6 +254,20 @@ TEST(TypewriterEffectPro, ReEnableTypesTheLocalisedTextAnewOrCompletesAtOnce) {
     }
 }
 
+TEST(TypewriterEffectPro, WithoutALocalisationSystemTypesTheAuthoredTextNotTheKey) {
+    TestWorld w;
+    GameObject& o = w.make("Title", nullptr, false);
+    auto& label = o.addComponent<ui::Label>();
+    label.setText("Wave");
+    o.addComponent<ui::Localize>().setKey("62");
+    auto& pro = o.addComponent<TypewriterEffectPro>();
+    pro.charsPerSecond = 4;
+    o.setActive(true);
+    w.step(2);
+    EXPECT_EQ(pro.text(), "Wave") << "what the localise component leaves on the label";
+    EXPECT_EQ(label.text(), "W_");
+}
+
 TEST(TypewriterEffectPro_Corvel, StartEffectKeepsTheOffsetAndResetStartsOver) {
     TestWorld w;
     Typed t = typewriter(w, Kind::Corvel, "abcd", 4);
@@ -307,6 +321,23 @@ TEST(MyTypewriterEffectPro, WaitsForStartEffectAndDisablesItselfWhenDone) {
     w.step(3);
     EXPECT_EQ(label.text(), "ok");
     EXPECT_TRUE(my.isDisable);
+}
+
+TEST(TypewriterEffect, ShowTextStartsOverAndTypesTagsAndSymbolsAsPlainText) {
+    TestWorld w;
+    Typed t = typewriter(w, Kind::Plain, "", 4);
+    t.label->supportEncoding = true;
+    t.label->symbols = true;
+    auto& plain = *static_cast<TypewriterEffect*>(t.effect);
+    plain.ShowText("[ff0000]x");  // before the first frame: it takes the label itself
+    EXPECT_FALSE(t.label->supportEncoding);
+    EXPECT_FALSE(t.label->symbols);
+    w.step(3);
+    EXPECT_EQ(t.label->text(), "[ff") << "a colour tag is typed character by character";
+    plain.ShowText("abc");
+    EXPECT_EQ(plain.mOffset, 0) << "from the start";
+    w.step();
+    EXPECT_EQ(t.label->text(), "a");
 }
 
 TEST(Typewriter, ObjectsWithoutALabelDoNothing) {
@@ -378,6 +409,8 @@ TEST(UIRatio, ManualHeightPerTypeAndScreen) {
         {UIRatio::Type::None, 1280, 720, 640},
         {UIRatio::Type::None, 1024, 768, 640},
         {UIRatio::Type::Auto, 960, 640, 640},
+        {UIRatio::Type::Auto, 1366, 768, 539},  // 768 x 960 / 1366 = 539.7, integer division
+        {UIRatio::Type::AutoOnlyGreaterThanBase, 1366, 768, 539},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));

@@ -19,6 +19,10 @@ namespace {
 
 using DB = UIDatabaseScript;
 
+const char* const kGrenadesRefused =
+    "UIDatabaseScript on \"Database\": the toolkit list may not hold \"grenades\" (the grenade count keeps that "
+    "name); the entry is refused";
+
 std::string repeatJoined(const std::string& item, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += (i ? "|" : "") + item;
@@ -203,7 +207,22 @@ TEST(UIDatabaseLoad, DuplicateNamesAreSkippedAndTheGrenadeCountIsKept) {
     EXPECT_EQ(DB::classState().buy_ToolkitNum.size(), 3u);
     EXPECT_EQ(Prefs::getString("C"), "1");
     EXPECT_TRUE(w.log().containsText("\"MP9\" is listed twice"));
-    EXPECT_TRUE(w.log().containsText("\"grenades\" is listed twice"));
+    w.expectLog(LogLevel::Error, kGrenadesRefused);
+}
+
+TEST(UIDatabaseFirstRun, AToolkitNamedGrenadesIsRefusedAndTheFiveStartingGrenadesStay) {
+    TestWorld w;
+    DatabaseLists lists;
+    lists.toolkits = {"Atk", "grenades", "Hp"};
+    UIDatabaseScript& db = loadDatabase(w, "DB", lists);
+    EXPECT_EQ(Prefs::getInt("toolkits_grenades"), 5);
+    EXPECT_EQ(DB::getToolkitSelected("grenades"), 5);
+    EXPECT_EQ(DB::classState().buy_ToolkitNum.size(), 3u) << "grenades, Atk and Hp";
+    db.init();
+    EXPECT_EQ(DB::getToolkitSelected("grenades"), 5);
+    w.expectLog(LogLevel::Error, kGrenadesRefused);
+    EXPECT_EQ(w.log().count(LogLevel::Error), 0u) << "one error";
+    EXPECT_FALSE(w.log().containsText("listed twice"));
 }
 
 TEST(UIDatabaseLoad, AReloadDiscardsUnsavedMemory) {

@@ -4,6 +4,7 @@
 #include "core/UIDatabaseScript.h"
 #include "level/DataCollector.h"
 #include "level/MessageCenter.h"
+#include "support/CoreFixtures.h"
 #include "support/TestWorld.h"
 
 using game::DataCollector;
@@ -104,6 +105,16 @@ TEST_F(StatsTest, BonusIsPaidOncePerAttempt) {
     EXPECT_FLOAT_EQ(r.bonus, 50);
     EXPECT_FLOAT_EQ(r.totalMoney, 80);
     EXPECT_FLOAT_EQ(UIDatabaseScript::GetCurrentMoney(), purse + 50);
+}
+
+TEST_F(StatsTest, TheBonusIsPaidWithoutAHudNoticeAsBattleMoney) {
+    testing_support::RecordingHub hub;
+    hub.CurLevel(5);
+    stats().Init();
+    play(12, 4, 0);
+    stats().GetHeadShotBonus();
+    stats().GetTotalMoney();
+    EXPECT_EQ(hub.earnings, (std::vector<std::tuple<float, bool, bool>>{{40.0f, false, true}}));
 }
 
 TEST_F(StatsTest, InitStartsANewAttempt) {

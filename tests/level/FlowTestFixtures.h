@@ -36,6 +36,11 @@ inline std::string num(float v) {
 
 inline int count(const std::string& entry) { return static_cast<int>(std::ranges::count(trace, entry)); }
 
+// Entries that start with `prefix`, whatever their arguments.
+inline int countStarting(const std::string& prefix) {
+    return static_cast<int>(std::ranges::count_if(trace, [&](const std::string& t) { return t.starts_with(prefix); }));
+}
+
 // Index of the first `entry` in the trace, or -1.
 inline int at(const std::string& entry) {
     const auto it = std::ranges::find(trace, entry);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/Bullet.h"
+#include "combat/Buff.h"
 #include "combat/BulletTimeManager.h"
 #include "combat/CloseSoldier.h"
 #include "combat/Enemy.h"
@@ -153,6 +154,15 @@ public:
         trace.push_back("ui.UpdateRemoveBombProgress(" + str(ratio) + ")");
     }
     void RemoveTimeBomb() override { trace.push_back("ui.RemoveTimeBomb"); }
+    void GetHPBag() override { trace.push_back("ui.GetHPBag"); }
+    void GetShield() override { trace.push_back("ui.GetShield"); }
+};
+
+class RecBuff : public game::Buff {
+public:
+    LEVEL_TESTING_QUIET
+    void GetBloodBag() override { trace.push_back("buff.GetBloodBag"); }
+    void ReduceDamage() override { trace.push_back("buff.ReduceDamage"); }
 };
 
 class RecCombo : public game::ComboManager {

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "FlowTestFixtures.h"
+#include "combat/ShooterGameCamera.h"
 #include "core/Source.h"
 #include "level/Level.h"
 #include "level/Mission.h"
 #include "level/SpawnPoint.h"
 #include "level/TriggerAfterDead.h"
 #include "platform/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Localization.h"
 #include "support/PhysicsFixture.h"
 #include "platform/Singleton.h"
@@ -42,6 +44,7 @@ public:
     void GameComplete() override { trace.push_back("GameComplete"); }
     void GameFailed() override { trace.push_back("GameFailed"); }
     void PlayerDeath() override { trace.push_back("PlayerDeath"); }
+    void GameShowTime() override { trace.push_back("GameShowTime"); }
     int GetCurEnemyNum() override { return curEnemies; }
     void AddNoticePoint(platform::Transform* t) override { trace.push_back("AddNoticePoint(" + t->gameObject().name() + ")"); }
     void RemoveNoticePoint(platform::Transform* t) override {
@@ -222,6 +225,34 @@ TEST_F(LevelTest, WinSequenceWaitsItsLagThenThreeSecondsAndHoldsWhilePaused) {
     }
 }
 
+TEST_F(LevelTest, TheEndOrbitStartsTheLagAfterTheWinOrTheLoss) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        GameObject& cam = w.make("Main Camera");
+        cam.setTag("MainCamera");
+        cam.addComponent<platform::Camera>();
+        auto& orbit = cam.addComponent<game::ShooterGameCamera>();
+        GameObject& o = w.make("Level");
+        auto& g = o.addComponent<StubGoal>();
+        Level& l = o.addComponent<Level>();
+        l.steps = {{"h1", {&g}}};
+        l.lag = 2.0f;
+        l.localization = localization;
+        w.step();
+        trace.clear();
+        if (win)
+            g.completed = true;
+        else
+            l.LevelFailed();
+        EXPECT_EQ(framesUntil("GameShowTime"), win ? 9 : 8) << "2 s of 0.25 s frames after the end";
+        EXPECT_TRUE(orbit.inWinMode);
+        EXPECT_EQ(win ? orbit.inWinModeRotate : orbit.inLossModeRotate, true);
+        platform::destroy(&o);
+        platform::destroy(&cam);
+        w.step();
+    }
+}
+
 TEST_F(LevelTest, OneEndPerAttempt) {
     auto& g = goal<StubGoal>("g");
     Level& l = level({{"h1", {&g}}});
@@ -335,6 +366,7 @@ TEST_F(LevelTest, KillEnemyInTimeCountsItsKind) {
         g.seconds = c.seconds;
         if (c.withTarget) g.target = &target;
         g.Init();
+        EXPECT_EQ(countStarting("InitTimer("), c.seconds ? 1 : 0) << "a countdown only with a time limit";
         EXPECT_EQ(count("InitTimer(60)"), c.seconds ? 1 : 0);
         trace.clear();
         for (const auto& k : c.kills) g.Killed(kill(k));
@@ -473,6 +505,32 @@ TEST_F(LevelTest, DestinationGoal) {
     EXPECT_FALSE(g.entered);
     EXPECT_FALSE(d.entered);
     EXPECT_FALSE(g.completed);
+    EXPECT_FALSE(dest.activeSelf());
+}
+
+TEST_F(LevelTest, DestinationGoalCompletesWhenThePlayerWalksIntoIt) {
+    addGround(w);
+    GameObject& dest = w.make("Flag", nullptr, false);
+    dest.transform().setPosition({0.0f, 1.0f, 6.0f});
+    auto& d = dest.addComponent<game::Destination>();
+    auto& volume = dest.addComponent<platform::SphereCollider>();
+    volume.radius = 1.0f;
+    volume.isTrigger = true;
+    auto& g = goal<game::EnterDestination>();
+    g.ptrDest = &d;
+    level({{"h1", {&g}}});
+    platform::CharacterController& hero = addController(w, "Hero", {0.0f, 0.0f, 0.0f});
+    w.step();
+    ASSERT_TRUE(dest.activeSelf());
+
+    int frames = 0;
+    while (!g.completed && frames < 20) {
+        hero.move({0.0f, 0.0f, 0.5f});
+        w.step();
+        ++frames;
+    }
+    EXPECT_TRUE(g.completed);
+    EXPECT_GE(hero.transform().position().z, 4.0f) << "completed only once the player reached it";
     EXPECT_FALSE(dest.activeSelf());
 }
 

@@ -152,6 +152,23 @@ TEST_F(CombatTest, EnemyAttacksOnThePlayer) {
     EXPECT_TRUE(w.log().contains(LogLevel::Warning, "MessageCenter.EnemyMeleeAttack: no melee soldier, skipped"));
 }
 
+TEST_F(CombatTest, PickupsAndTheHealthRatioReachTheHudAndThePlayer) {
+    game::Player& p = *level.player;
+    p.ptrBuff = &p.gameObject().addComponent<RecBuff>();
+    p.HP = 1000;
+    p.CurHP(500);
+    trace.clear();
+
+    hub().GetHPBag();
+    EXPECT_EQ(trace, (Trace{"ui.GetHPBag", "buff.GetBloodBag"}));
+    EXPECT_FLOAT_EQ(p.CurHP(), 700) << "healed";
+    trace.clear();
+    hub().GetShield();
+    EXPECT_EQ(trace, (Trace{"ui.GetShield", "buff.ReduceDamage"}));
+    hub().SetPlayerHPRatio(0.25f);
+    EXPECT_FLOAT_EQ(p.CurHP(), 250);
+}
+
 TEST_F(CombatTest, AreaAndMeleeWithoutPlayerOrCameraAreSkipped) {
     auto& e = makeEnemy(w, "E", {0, 0, 1});
     hub().enemies = {&e};
@@ -163,7 +180,9 @@ TEST_F(CombatTest, AreaAndMeleeWithoutPlayerOrCameraAreSkipped) {
     hub().PlayerMeleeAttack(5, 90, 10);
     hub().EnemyGrenadeAttack({0, 0, 0}, 5, 10);
     hub().PlayerGrenadeAttack({0, 0, 0}, 5, 10, "");
+    hub().EnemyBlew(&e);
     EXPECT_EQ(trace, (Trace{"E.Attacked(10,\"\")"}));
+    EXPECT_TRUE(w.log().contains(LogLevel::Warning, "MessageCenter.EnemyBlew: no player, skipped"));
     EXPECT_TRUE(w.log().contains(LogLevel::Warning, "MessageCenter.PlayerMeleeAttack: no player, skipped"));
     EXPECT_TRUE(
         w.log().contains(LogLevel::Warning, "MessageCenter.PlayerGrenadeAttack: no main camera, \"Shake\" skipped"));

@@ -243,7 +243,7 @@ TEST_F(HubTest, SpinePositionIsTheBone) {
     auto& player = root.addComponent<TestPlayer>();
     hub().Init(&player, 1);
     w.log().clear();  // the test scene holds no level objects
-    if (!player.GetSpine()) GTEST_SKIP() << "the character base does not find its spine bone yet";
+    ASSERT_NE(player.GetSpine(), nullptr) << "the character base finds its spine bone";
     EXPECT_EQ(hub().GetPlayerSpinePos(), Vector3(1, 1.5f, 1.2f));
 }
 

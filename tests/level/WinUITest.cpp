@@ -92,8 +92,13 @@ TEST_F(ResultScreenTest, ContinueButtonOrder) {
 }
 
 TEST(ResultText, WholeAndFractionalNumbers) {
-    EXPECT_EQ(game::resultText(70.0f), "70");
-    EXPECT_EQ(game::resultText(12.5f), "12.5");
-    EXPECT_EQ(game::resultText(0.0f), "0");
-    EXPECT_EQ(game::resultText(0.1f), "0.1");
+    struct Row {
+        float value;
+        const char* text;
+    };
+    const Row rows[] = {{70.0f, "70"},          {12.5f, "12.5"},         {0.0f, "0"},
+                        {-0.0f, "0"},           {0.1f, "0.1"},           {9999999.0f, "9999999"},
+                        {10000000.0f, "10000000"}, {123456789.0f, "123456792"}, {-25000000.0f, "-25000000"}};
+    for (const Row& r : rows) EXPECT_EQ(game::resultText(r.value), r.text) << r.value;
+    EXPECT_EQ(platform::floatToText(10000000.0f), "1E+07") << "the rule elsewhere stays";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Label.h"
 #include "support/TestWorld.h"
 #include "support/Trace.h"
 
@@ -205,4 +206,56 @@ TEST(Lifecycle, DeadHandleInUpdateSkipsOnlyThatStep) {
     w.expectLog(LogLevel::Error, "Fault in update of User on \"U\": The object has been destroyed");
     EXPECT_EQ(user.reached, 1);
     EXPECT_EQ(other.updates, 2);
+}
+
+namespace {
+struct GuiOnly : Behaviour {
+    PLATFORM_COMPONENT(GuiOnly, Behaviour)
+public:
+    void OnGUI() override { trace().push_back(name() + ".gui"); }
+};
+struct LateOnly : Behaviour {
+    PLATFORM_COMPONENT(LateOnly, Behaviour)
+public:
+    void LateUpdate() override { trace().push_back(name() + ".late"); }
+};
+// Its steps come from its base.
+struct TraceKind : Trace {
+    PLATFORM_COMPONENT(TraceKind, Trace)
+};
+// Written without the macro: visited for every step, as a class that overrides them all.
+struct Unmarked : Behaviour {
+    void Update() override { trace().push_back(name() + ".unmarked"); }
+};
+}  // namespace
+
+TEST(Lifecycle, TheFrameVisitsOnlyTheStepsAClassOverrides) {
+    TestWorld w;
+    const struct {
+        const char* what;
+        std::unique_ptr<Component> component;
+        unsigned steps;
+    } cases[] = {
+        {"a transform", std::make_unique<Transform>(), 0u},
+        {"a behaviour", std::make_unique<Behaviour>(), 0u},
+        {"a label", std::make_unique<ui::Label>(), 0u},
+        {"gui only", std::make_unique<GuiOnly>(), kGuiStep},
+        {"late only", std::make_unique<LateOnly>(), kLateUpdateStep},
+        {"three of four", std::make_unique<Trace>(), kUpdateStep | kLateUpdateStep | kFixedUpdateStep},
+        {"inherited", std::make_unique<TraceKind>(), kUpdateStep | kLateUpdateStep | kFixedUpdateStep},
+        {"without the macro", std::make_unique<Unmarked>(), kEveryFrameStep},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.component->frameSteps(), c.steps) << c.what;
+
+    // Objects in creation order, components in order, each pass only where it is overridden.
+    GameObject& a = w.make("A");
+    a.addComponent<GuiOnly>();
+    a.addComponent<LateOnly>();
+    GameObject& b = w.make("B");
+    b.addComponent<Unmarked>();
+    b.addComponent<TraceKind>();
+    w.step();
+    trace().clear();
+    w.step(1, 0.02);
+    EXPECT_EQ(trace(), (Lines{"B.t.fixed", "B.unmarked", "B.t.update", "A.late", "B.t.late", "A.gui"}));
 }

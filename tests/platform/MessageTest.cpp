@@ -153,7 +153,7 @@ public:
 TEST(Message, PostedCallsByNameArriveInTheNextFrame) {
     TestWorld w;
     auto& t = w.make("iOSTracking").addComponent<Tracking>();
-    std::thread([&] { w.world().postCallByName("iOSTracking", "SetResult", "3"); }).join();
+    std::thread([&] { w.world().scheduler().postCallByName("iOSTracking", "SetResult", "3"); }).join();
     EXPECT_EQ(t.result, "");
     w.step();
     EXPECT_EQ(t.result, "3");

@@ -130,7 +130,7 @@ TEST(Frame, PhaseOrder) {
     w.world().addSubsystem(&clicks);
     w.step(2);
     // Frame N: schedule everything for frame N+1.
-    w.world().post([&] { lines.push_back("posted"); });
+    w.world().scheduler().post([&] { lines.push_back("posted"); });
     host.invoke("F", 0);
     host.startSequence(oneFrameLater(&lines));
     GameObject& late = w.make("newcomer");

@@ -3,6 +3,7 @@
 #include "platform/Process.h"
 #include "platform/Services.h"
 #include "platform/World.h"
+#include "platform/ads/AdConfigRequest.h"
 #include "platform/ads/AdEvents.h"
 #include "platform/ads/AdsStandIn.h"
 #include "platform/ads/MobileAds.h"
@@ -32,6 +33,7 @@ void installAds() {
         ads::VideoAds::reset();
         ads::TrackingPrompt::reset();
         ads::AdsStandIn::reset();
+        ads::AdConfigRequest::reset();
     });
     World::get().addSubsystem(&subsystem());
 }

@@ -82,6 +82,8 @@ std::optional<AdEvent> adEventFromName(const std::string& name) {
 }
 
 void MobileAds::initialize(std::function<void()> onComplete) {
+    // Headless, this line is the only sign that the ads started.
+    if (!initialized()) Log::info("Mobile ads: initialised");
     initialized() = true;
     AdEvents::post([onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();

@@ -26,7 +26,7 @@ PromptState& state() {
 
 // Posted calls run at the start of the next frame.
 void answer(const std::string& receiver, const std::string& result) {
-    World::get().postCallByName(receiver, "SetResult", result);
+    World::get().scheduler().postCallByName(receiver, "SetResult", result);
 }
 }  // namespace
 

@@ -17,7 +17,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace platform::detail {
 

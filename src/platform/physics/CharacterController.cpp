@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace platform {
 

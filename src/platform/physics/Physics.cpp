@@ -7,7 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace platform {
 

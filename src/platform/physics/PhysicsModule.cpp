@@ -3,7 +3,7 @@
 #include "platform/World.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace platform {
 

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/ExplosiveFixture.h"
+#include "core/UIDatabaseScript.h"
+#include "level/MessageCenter.h"
+#include "platform/Singleton.h"
+#include "platform/Text.h"
+
+using namespace explosive_test;
+using game::Explosive;
+using game::ExplosiveCar;
+using game::MessageCenter;
+using game::UIDatabaseScript;
+
+namespace {
+
+// The real hub, with its unlisting and blasts written down as they happen.
+struct TracingHub : platform::StandIn<MessageCenter> {
+    std::vector<std::string> trace;
+    void RemoveExplo(Explosive* x) override {
+        trace.push_back("RemoveExplo " + x->gameObject().name());
+        MessageCenter::RemoveExplo(x);
+    }
+    void PlayerGrenadeAttack(const Vector3& pos, float range, float damage, const std::string& name) override {
+        trace.push_back("Blast at " + platform::floatToText(pos.x));
+        MessageCenter::PlayerGrenadeAttack(pos, range, damage, name);
+    }
+    int listed(const Explosive* x) const {
+        int n = 0;
+        for (const auto& r : explos) n += r == x ? 1 : 0;
+        return n;
+    }
+};
+
+struct Props : PropWorld {
+    TracingHub hub;
+};
+
+TEST(Explosive, ABarrelSetsOffItsNeighbourOnceAndAThirdBlastFindsNothing) {
+    Props p;
+    Explosive& a = p.prop<Explosive>("A", {0, 0.5f, 0});
+    Explosive& b = p.prop<Explosive>("B", {1.5f, 0.5f, 0});
+    b.explosionPrefab = nullptr;  // a prop without an effect still explodes
+    p.w.step();
+    ASSERT_EQ(p.hub.explos.size(), 2u);
+    const int barrels = UIDatabaseScript::GetBarrelExploedNum();
+
+    a.Attacked(10.0f);
+    EXPECT_EQ(p.hub.trace, (std::vector<std::string>{"RemoveExplo A", "Blast at 0", "RemoveExplo B", "Blast at 1.5"}));
+    EXPECT_EQ(UIDatabaseScript::GetBarrelExploedNum(), barrels + 2);
+    for (Explosive* x : {&a, &b}) {
+        EXPECT_TRUE(x->Exploded());
+        EXPECT_TRUE(Props::hidden(*x));
+        EXPECT_FALSE(Props::solid(*x));
+    }
+    EXPECT_EQ(p.count("Boom(Clone)"), 1);
+    EXPECT_TRUE(p.hub.explos.empty());
+
+    p.hub.PlayerGrenadeAttack({0, 0.5f, 0}, 5.0f, 10.0f, "");
+    a.gameObject().sendMessage("Attacked", platform::Arg(5.0f));  // as a bullet reaches it
+    EXPECT_FLOAT_EQ(a.CurHP(), -5.0f);
+    EXPECT_EQ(UIDatabaseScript::GetBarrelExploedNum(), barrels + 2);
+    EXPECT_EQ(p.count("Boom(Clone)"), 1);
+}
+
+TEST(Explosive, AHitTintsForItsTime) {
+    Props p;
+    Explosive& a = p.prop<Explosive>("A", {0, 0.5f, 0});
+    p.w.step();
+    a.Attacked(1.0f);
+    EXPECT_EQ(Props::color(a), kRed);
+    p.w.step(4);  // 1.0 s
+    EXPECT_EQ(Props::color(a), kRed);
+    p.w.step();
+    EXPECT_EQ(Props::color(a), kGrey);
+    EXPECT_FLOAT_EQ(a.CurHP(), 9.0f);
+}
+
+TEST(Explosive, ResetMakesABarrelWholeAndListsItOnce) {
+    Props p;
+    Explosive& a = p.prop<Explosive>("A", {0, 0.5f, 0});
+    p.w.step();
+    a.Attacked(20.0f);
+    p.hub.ClearBattle();
+    a.Reset();
+    EXPECT_TRUE(Props::shown(a));
+    EXPECT_TRUE(Props::solid(a));
+    EXPECT_FALSE(a.Exploded());
+    EXPECT_FLOAT_EQ(a.CurHP(), 10.0f);
+    EXPECT_EQ(Props::color(a), kGrey);
+    EXPECT_EQ(p.hub.listed(&a), 1);
+}
+
+TEST(ExplosiveCar, BurnsVisibleAndSolidAndResetsItsLook) {
+    for (bool effectGone : {false, true}) {
+        SCOPED_TRACE(effectGone);
+        Props p;
+        ExplosiveCar& car = p.prop<ExplosiveCar>("Car", {0, 0.5f, 0});
+        car.explosived = &p.material("Burnt", {0.1f, 0.1f, 0.1f, 1.0f});
+        p.w.step();
+        const int cars = UIDatabaseScript::GetCarDestroyedNum();
+
+        car.Attacked(10.0f);
+        EXPECT_TRUE(car.Exploded());
+        EXPECT_TRUE(Props::shown(car));
+        EXPECT_TRUE(Props::solid(car));
+        EXPECT_EQ(Props::renderer(car).sharedMaterial(), car.explosived.get());
+        EXPECT_EQ(UIDatabaseScript::GetCarDestroyedNum(), cars + 1);
+        ASSERT_NE(car.explo.get(), nullptr);
+        car.Attacked(10.0f);  // a burnt car explodes no more
+        EXPECT_EQ(UIDatabaseScript::GetCarDestroyedNum(), cars + 1);
+
+        if (effectGone) {
+            platform::destroy(car.explo.get());
+            p.w.step();
+        }
+        p.hub.ClearBattle();
+        car.Reset();
+        p.w.step();
+        EXPECT_EQ(Props::renderer(car).sharedMaterial(), car.orginMat.get());
+        EXPECT_EQ(Props::color(car), kGrey);
+        EXPECT_EQ(p.count("Boom(Clone)"), 0);
+        EXPECT_FALSE(car.Exploded());
+        EXPECT_FLOAT_EQ(car.CurHP(), 10.0f);
+        EXPECT_EQ(p.hub.listed(&car), 1);
+    }
+}
+
+}  // namespace
