@@ -126,7 +126,18 @@ int runGame(const Options& options, std::ostream& err) {
     const double frameLength = 1.0 / kFrameRate;
     std::int64_t frames = 0;
     while (!world.hasQuit() && (!options.frames || frames < *options.frames)) {
-        if (script) script->beforeFrame();
+        if (script) {
+            try {
+                script->beforeFrame();
+            } catch (const ScriptError& e) {
+                // A line that names a widget the scene does not show.
+                world.clear();
+                platform::Prefs::close();
+                platform::Log::enableConsole(false);
+                err << "game: bad script: " << e.what() << "\n";
+                return 2;
+            }
+        }
         if (world.frameCount() > 0) clock->advance(frameLength);
         world.step();
         ++frames;

@@ -127,7 +127,6 @@ def define_atlases():
     for n in ["Equip_1", "Equip_2", "coinPack", "coinPack_light", "buyWindow", "button", "button_light"]:
         sprite_size("MainMenu", n, {"buyWindow": 420, "Equip_1": 90, "Equip_2": 90}.get(n, 100),
                     {"buyWindow": 240, "Equip_1": 40, "Equip_2": 40}.get(n, 48))
-    sprite_size("MainMenu", "replaceFrame", 140, 80)
 
 
 # --- scene data helpers -----------------------------------------------------------------------
@@ -179,15 +178,17 @@ def picture(name, atlas, sprite, pos=(0, 0), depth=0, children=(), extra=(), act
 
 def button(name, atlas, normal, hover=None, pressed=None, pos=(0, 0), depth=10, extra=(), children=(), active=True,
            on_click=()):
-    """An image button: its picture on itself, a unit hit box scaled with it."""
+    """An image button: an unscaled object with the hit box, its picture a child "bg" sized to its
+    atlas entry (a child of a scaled object would be scaled with it)."""
     hover = hover or normal
     pressed = pressed or hover
+    w, h = ATLASES[atlas][normal]
     image = comp("ImageButton", normalSprite=normal, hoverSprite=hover, pressedSprite=pressed)
     if on_click:
         image["onClick"] = [{"target": ref("ButtonScript"), "component": "ButtonScript", "method": m}
                             for m in on_click]
-    return obj(name, [comp("Sprite", atlas=atlas, spriteName=normal, depth=depth), comp("WidgetCollider"), image]
-               + list(extra), children, pos, size(atlas, normal)[:2], active)
+    return obj(name, [comp("Widget", depth=depth), comp("WidgetCollider", size=[w, h, 0]), image] + list(extra),
+               [picture("bg", atlas, normal, depth=depth)] + list(children), pos, None, active)
 
 
 def label(name, key=None, text="", pos=(0, 0), font=24, depth=20, extra=(), children=(), active=True, box=None):
@@ -231,22 +232,22 @@ def loading_scene():
         clips = [{"name": f"weaponIcon_{c}", "length": 1.0 if c == 3 else 0.5} for c in range(1, 5)]
         icons.append(picture(f"weaponIcon{i}", "Loading", weapon, (-300 + 200 * i, 60), 5,
                              extra=[comp("Animation", clips=clips, playAutomatically=False)]))
-    ui = obj("UI Root", [comp("UiRoot")], [
+    ui = obj("UI", [comp("UiRoot")], [
         picture("Background", "Loading", "loadingBackground", depth=-10),
         obj("Icons", children=icons),
         label("Progress", "176", "", (0, -160), 28),
         label("Tip", "", "", (0, -220), 22, extra=[]),
         picture("Runner", "Loading", "run_1", (0, -90), 6),
     ])
-    loader = comp("LoadingMainScript", loadingNum=ref("UI Root/Progress"), runIcon=ref("UI Root/Runner"),
+    loader = comp("LoadingMainScript", loadingNum=ref("UI/Progress"), runIcon=ref("UI/Runner"),
                   introduce=[f"loading.tip_{i + 1}" for i in range(len(CAROUSEL))],
-                  introduce_text=ref("UI Root/Tip"),
-                  weaponIcon=[ref(f"UI Root/Icons/weaponIcon{i}") for i in range(len(CAROUSEL))])
+                  introduce_text=ref("UI/Tip"),
+                  weaponIcon=[ref(f"UI/Icons/weaponIcon{i}") for i in range(len(CAROUSEL))])
     return {"objects": [camera(), localization(), ui, obj("LoadingMainScript", [loader])]}
 
 
 def how_to_play_scene():
-    ui = obj("UI Root", [comp("UiRoot")], [
+    ui = obj("UI", [comp("UiRoot")], [
         label("Placeholder", None, "Tutorial scene: a placeholder until the tutorial is built", (0, 0), 24)])
     return {"objects": [camera(), localization(), database(), ui]}
 
@@ -258,16 +259,16 @@ S = "StartMenu"
 
 def start_menu_scene():
     texts = [("Text_New", "start.new_game", "StartMenu_Button_Text_NewGameScript", "play_PlayButtonScript",
-              "UI Root/Newgame", 60),
+              "UI/Newgame", 60),
              ("Text_Continue", "start.continue", "StartMenu_Button_Text_ContinueScript", "play_continueButtonScript",
-              "UI Root/Continue", -30),
+              "UI/Continue", -30),
              ("Text_More", "start.more_games", "StartMenu_Button_Text_MoreGameScript", "play_moreButtonScript",
-              "UI Root/MoreGame", -120)]
+              "UI/MoreGame", -120)]
     text_objects = []
     for name, key, kind, field, target, y in texts:
-        fields = {"light": ref(f"UI Root/Light_{name[5:]}"), field: ref(target)}
+        fields = {"light": ref(f"UI/Light_{name[5:]}"), field: ref(target)}
         if name == "Text_Continue":
-            fields["playbg"] = ref("UI Root/PlayBg")
+            fields["playbg"] = ref("UI/PlayBg")
         text_objects.append(label(name, key, "", (340, y), 28, extra=[comp(kind, **fields)], box=(8, 1.4)))
         text_objects.append(picture(f"Light_{name[5:]}", S, "textLight", (340, y), 15))
     flags = [button(f"Flag_{c}", "Flags", c, pos=(-560 + 60 * i, -300), depth=30,
@@ -290,43 +291,45 @@ def start_menu_scene():
         picture("Dialog", S, "dialog", depth=70),
         label("Text", "start.how_to_play_text", "", (0, 40), 20, 71),
         button("OK", S, "ok", "ok_light", pos=(0, -70), depth=72,
-               extra=[comp("StartScene_HowToPlay_OKScript", howToPlay=ref("UI Root/HowToPlayPanel"))]),
+               extra=[comp("StartScene_HowToPlay_OKScript", howToPlay=ref("UI/HowToPlayPanel"))]),
     ])
-    ui = obj("UI Root", [comp("UiRoot")], [
+    ui = obj("UI", [comp("UiRoot")], [
         picture("Background", S, "startBackground", depth=-10),
         picture("Title", S, "title", (-300, 220), 1),
         picture("Icon", S, "logo", (420, 240), 1),
         picture("Button", S, "buttonPanel", (300, -30), 0),
         picture("PlayBg", S, "playbg", (300, -30), 1),
         button("Newgame", S, "new game1", "new game_light", pos=(160, 60),
-               extra=[comp("Play_PlayButtonScript", wantTORestart=ref("UI Root/WantToRestart"))]),
+               extra=[comp("Play_PlayButtonScript", wantTORestart=ref("UI/WantToRestart"))]),
         button("Continue", S, "continue game1", "continue game_light", pos=(160, -30),
                extra=[comp("ButtonSound", hoverAudioName="hover", clickAudioName="click"),
-                      comp("Play_continueButtonScript", playbg=ref("UI Root/PlayBg"))]),
+                      comp("Play_continueButtonScript", playbg=ref("UI/PlayBg"))]),
         button("MoreGame", S, "more game1", "more game_light", pos=(160, -120), extra=[comp("Play_MoreGameScript")]),
         button("Vostra", S, "vostra", pos=(560, -300), extra=[comp("Play_MoreGameScript")]),
     ] + text_objects + [
         obj("CountryButtons", [comp("StartMenu_Button_CountryScript",
-                                    Country_Icon_button=[ref(f"UI Root/CountryButtons/Flag_{c}") for c in LANGUAGES],
-                                    Country_Text_button=[ref(f"UI Root/CountryButtons/Language_{c}")
+                                    Country_Icon_button=[ref(f"UI/CountryButtons/Flag_{c}") for c in LANGUAGES],
+                                    Country_Text_button=[ref(f"UI/CountryButtons/Language_{c}")
                                                          for c in LANGUAGES])],
             flags + text_buttons),
         button("Site", S, "site", "site_light", pos=(560, 300), extra=[comp("StartMenu_SiteScript")]),
         button("HowToPlayButton", S, "help", "help_light", pos=(460, 300),
-               extra=[comp("StartScene_HowToPlayScript", howToPlay=ref("UI Root/HowToPlayPanel"))]),
+               extra=[comp("StartScene_HowToPlayScript", howToPlay=ref("UI/HowToPlayPanel"))]),
         how,
         restart,
         label("Version", None, "", (560, -340), 16, extra=[comp("VersionScript", version="1.0")]),
         picture("Runner", S, "run_1", (0, -40), 40),
         label("Progress", "176", "", (0, -120), 28, 40),
     ])
-    loader = comp("StartMenu_LoadingScript", runIcon=ref("UI Root/Runner"), title=ref("UI Root/Title"),
-                  icon=ref("UI Root/Icon"), button=ref("UI Root/Button"), wantToRestart=ref("UI Root/WantToRestart"),
-                  text_Continue=ref("UI Root/Text_Continue"), text_New=ref("UI Root/Text_New"),
-                  text_More=ref("UI Root/Text_More"), icon_Continue=ref("UI Root/Continue"),
-                  icon_New=ref("UI Root/Newgame"), icon_More=ref("UI Root/MoreGame"),
-                  loadingNum=ref("UI Root/Progress"), musicSource=ref("Music"))
+    loader = comp("StartMenu_LoadingScript", runIcon=ref("UI/Runner"), title=ref("UI/Title"),
+                  icon=ref("UI/Icon"), button=ref("UI/Button"), wantToRestart=ref("UI/WantToRestart"),
+                  text_Continue=ref("UI/Text_Continue"), text_New=ref("UI/Text_New"),
+                  text_More=ref("UI/Text_More"), icon_Continue=ref("UI/Continue"),
+                  icon_New=ref("UI/Newgame"), icon_More=ref("UI/MoreGame"),
+                  loadingNum=ref("UI/Progress"), musicSource=ref("Music"))
     return {"objects": [
+        # The launch scene asks for the tracking permission, whose answer starts the ad manager.
+        obj("iOSTracking", [comp("iOSTracking")]),
         camera(), localization(), database(),
         obj("ButtonScript", [comp("ButtonScript")]),
         obj("Music", [comp("MusicSource", name="Tolvane story")]),
@@ -338,7 +341,7 @@ def start_menu_scene():
 # --- the main menu ------------------------------------------------------------------------------
 
 M = "MainMenu"
-UI = "UI Root"
+UI = "UI"
 LIST = f"{UI}/SelectWave0Script"
 STORE = f"{UI}/StorePanel"
 
@@ -348,32 +351,38 @@ def stars(count):
 
 
 def level_button(k):
-    path = f"{LIST}/waves/wavesButton_{k}"
-    return button(f"wavesButton_{k}", M, "levelFrame", "levelFrame_light", "levelFrame_press", (0, -20), 10, extra=[
+    """A list entry: the pager shows it as a whole; the entry's button and its typing introduction
+    (the typewriter the button finds under its parent) below it."""
+    path = f"{LIST}/waves/wavesButton_{k}/Entry"
+    entry = button("Entry", M, "levelFrame", "levelFrame_light", "levelFrame_press", (0, 0), 10, extra=[
         comp("ButtonSound", hoverAudioName="hover", clickAudioName="click"),
         comp("howToPlayButtoncript"),
-        comp("EnterLevelScript", levelName=LEVELS[k], Lock=ref(f"{path}/Lock"), introduce=ref(f"{path}/Intro"),
-             levelImage=ref(f"{path}/LevelImage"), waveNum=k, uiLocalize=ref(f"{path}/Name"), medal=ref(f"{path}/medal"),
-             lockFont=ref(f"{path}/lockFont"), lockFrame=ref(f"{path}/lockFrame"), HighScore=ref(f"{path}/HighScore"),
+        comp("EnterLevelScript", levelName=LEVELS[k], Lock=ref(f"{path}/Lock"),
+             introduce=ref(f"{LIST}/waves/wavesButton_{k}/Intro"), levelImage=ref(f"{path}/LevelImage"), waveNum=k,
+             uiLocalize=ref(f"{path}/Name"), medal=ref(f"{path}/medal"), lockFont=ref(f"{path}/lockFont"),
+             lockFrame=ref(f"{path}/lockFrame"), HighScore=ref(f"{path}/HighScore"),
              SpriteCup=ref(f"{path}/SpriteCup")),
     ], children=[
         picture("LevelImage", M, f"level_{k}", (0, 10), 11),
-        label("Name", f"menu.level_{k}", "", (0, 70), 24, 12),
-        label("Intro", f"menu.level_{k}_intro", "", (0, -80), 18, 12),
+        label("Name", f"menu.level_{k}", "", (0, 75), 24, 12),
         picture("Lock", M, "lock", (0, 10), 13),
         label("lockFont", "menu.locked", "", (0, -40), 20, 13),
         picture("lockFrame", M, "lockFrame", (100, 60), 13),
         obj("medal", children=[picture("medalGold", M, "medalGold", (-110, 60), 13),
                                picture("medalRibbon", M, "medalRibbon", (-110, 20), 13)]),
-        label("HighScore", "menu.best", "", (60, -60), 18, 13, extra=[comp("DisplayPerLevelScoreScript1")]),
-        picture("SpriteCup", M, "cup", (110, -60), 13),
+        label("HighScore", "menu.best", "", (60, -75), 18, 13, extra=[comp("DisplayPerLevelScoreScript1")]),
+        picture("SpriteCup", M, "cup", (110, -75), 13),
     ])
+    intro = label("Intro", f"menu.level_{k}_intro", "", (0, -120), 18, 12,
+                  extra=[comp("TypewriterEffectPro", charsPerSecond=30)])
+    return obj(f"wavesButton_{k}", children=[entry, intro], pos=(0, -10))
 
 
 def level_list():
     buttons = [level_button(k) for k in range(len(LEVELS))]
     title = obj("waveTitle", children=[
         picture("ListFrame", M, "listFrame", (0, -20), 1),
+        label("Intro", "menu.list_intro", "", (0, 200), 22, 5),
         label("HeadShot", "menu.headshot", "Headshot", (-150, 150), 20, 5),
         label("Complete", "menu.complete", "Complete", (150, 150), 20, 5),
         button("leftArrow", M, "arrowLeft", "arrowLeft_light", pos=(0, -20), depth=15,
@@ -382,8 +391,7 @@ def level_list():
                extra=[comp("SelectWave_RightArrowScript")]),
         button("Back", M, "back", "back_light", pos=(240, 150), depth=15, extra=[comp("SelectWave_BackScript")]),
     ])
-    waves = obj("waves", [comp("Label", text="", depth=5), comp("Localize", key="menu.list_intro"),
-                          comp("TypewriterEffectPro", charsPerSecond=30)], buttons, (0, 0), [20, 20])
+    waves = obj("waves", children=buttons)
     return obj("SelectWave0Script", [comp("SelectWaveScript", waves=ref(f"{LIST}/waves"), waveTitle=ref(f"{LIST}/waveTitle"),
                                           storeScript=ref("StoreScript"), bigWaveNum=0,
                                           HeadShotNumFont=ref(f"{LIST}/waveTitle/HeadShot"),
@@ -488,18 +496,17 @@ def store_panel():
         label("PageNum", None, "1/1", (380, 20), 20, 20),
         button("DownArrow", M, "down", "down_light", pos=(380, -80), depth=20, extra=[comp("SelectLevel_DownScript")]),
         obj("Right", children=[
-            button("EquipReplace", M, "replaceFrame", pos=(-320, -170), depth=20,
+            # Its picture is the weapon of the edited bar.
+            button("EquipReplace", M, "MP9", "MP9_light", pos=(-320, -170), depth=20,
                    extra=[comp("SelectLevel_EquipReplacecript",
                                uiLabel=ref(f"{STORE}/StoreTitle/Right/EquipReplace/Bar"))],
-                   children=[picture("Weapon", M, "MP9", depth=21), label("Bar", None, "1", (50, -30), 18, 22)]),
+                   children=[label("Bar", None, "1", (50, -30), 18, 22)]),
             button("MainBar", M, "Equip_1", pos=(-160, -170), depth=20,
                    extra=[comp("SelectLevel_Store_MainEquipBarSelectScript")],
-                   children=[picture("Bar", M, "Equip_1", depth=21), label("Caption", "store.main_bar", "", font=16,
-                                                                           depth=22)]),
+                   children=[label("Caption", "store.main_bar", "", font=16, depth=22)]),
             button("ViceBar", M, "Equip_1", pos=(-40, -170), depth=20,
                    extra=[comp("SelectLevel_Store_ViceEquipBarSelectScript1")],
-                   children=[picture("Bar", M, "Equip_1", depth=21), label("Caption", "store.vice_bar", "", font=16,
-                                                                           depth=22)]),
+                   children=[label("Caption", "store.vice_bar", "", font=16, depth=22)]),
         ]),
     ])
     return obj("StorePanel", children=[
@@ -545,7 +552,7 @@ def main_menu_scene():
          obj("Music", [comp("MusicSource", name="Tolvane story")])])
     manager = comp("MainMenuUIManagerScript", selectWave=[ref(LIST)], selectLevelStore=ref("StoreScript"),
                    selectLevelOption=ref(f"{UI}/OptionPanel"), selectLevelAchievement=ref(f"{UI}/AchievementPanel"),
-                   selectLevelMap=ref(f"{UI}/MapPanel"), buyObject=ref("BuyObjectScript"),
+                   selectLevelMap=ref(f"{UI}/Map"), buyObject=ref("BuyObjectScript"),
                    selectLevelMission=ref(f"{UI}/MissionPanel"), militaryRankAndEquip=ref("Preview"),
                    rotateChange=ref("Preview"), CameraNoise=ref("CameraNoise"), CameraSecurity=ref("CameraSecurity"),
                    totalScore=ref(f"{UI}/TopBar/TotalScore"), NewStoreTitle=ref(f"{STORE}/StoreTitle/Title"))
@@ -562,9 +569,8 @@ def main_menu_scene():
             button("Home", M, "home", "home_light", pos=(-560, 320), depth=20, extra=[comp("HomeScript")]),
             label("TotalScore", None, "0", (-200, 320), 24, 20),
             label("Money", None, "0", (400, 320), 24, 20),
-            obj("Rank", [comp("Slider"), comp("levelProgressBarScript", needToEmpiricalValue=100, progressBarSpeed=5),
-                         comp("Sprite", atlas=M, spriteName="rankBar", depth=19)],
-                [label("Level", None, "1", (0, 0), 18, 20)], (100, 320), [200, 20]),
+            obj("Rank", [comp("Slider"), comp("levelProgressBarScript", needToEmpiricalValue=100, progressBarSpeed=5)],
+                [picture("Bar", M, "rankBar", depth=19), label("Level", None, "1", (0, 0), 18, 20)], (100, 320)),
         ]),
         obj("Tabs", children=[
             tab("MapTab", "map", "menu.map", 180, on_click=("selectWave_Back", "selectLevel_Map")),
@@ -576,8 +582,8 @@ def main_menu_scene():
             tab("AchievementTab", "achievement", "menu.achievements", -140,
                 on_click=("selectWave_Back", "selectLevel_Achievement")),
         ]),
-        obj("MapPanel", [comp("MapScript", map=ref(f"{UI}/MapPanel"))],
-            [picture("MapImage", M, "mapImage", (-200, 0), 1), region]),
+        obj("Map", [comp("MapScript", map=ref(f"{UI}/MapPanel"))]),
+        obj("MapPanel", children=[picture("MapImage", M, "mapImage", (-200, 0), 1), region]),
         level_list(),
         store_panel(),
         obj("OptionPanel", [comp("OptionScript")]),
@@ -585,8 +591,8 @@ def main_menu_scene():
         obj("MissionPanel", [comp("MissionScript", missionWindow=ref(f"{UI}/MissionPanel/MissionWindow"))],
             [obj("MissionWindow", [comp("ExitMissionScript")],
                  [label("Text", "menu.missions", "", (0, 0), 24, 30)], active=False)]),
-        obj("Isolation", [comp("Widget", depth=90), comp("WidgetCollider", enabled=False),
-                          comp("IsolationButtonScript")], pos=(0, 0), scale=(1280, 720)),
+        obj("Isolation", [comp("Widget", depth=90), comp("WidgetCollider", enabled=False, size=[1280, 720, 0]),
+                          comp("IsolationButtonScript")]),
         buy_window(),
     ])
     return {"objects": [

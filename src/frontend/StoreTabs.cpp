@@ -7,6 +7,7 @@
 #include "frontend/StoreScript.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
+#include "platform/Process.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -22,6 +23,17 @@ using platform::ui::Sprite;
 using M = MainMenuUIManagerScript;
 
 namespace {
+platform::ResetHook resetHook("StoreTabs", [] {
+    SelectLevel_StoreScript::adCount = 0;
+    SelectLevel_WeaponScript::selectStatusJudge = false;
+    SelectLevel_ToolkitScript::selectStatusJudge = false;
+    SelectLevel_CharacteScript::selectStatusJudge = false;
+    SelectLevel_CoinScript::selectStatusJudge = false;
+    SelectLevel_UpScript::startUpdateButtonPosition = false;
+    SelectLevel_DownScript::startUpdateButtonPosition = false;
+    SelectLevel_EquipReplacecript::replaceJudge = false;
+});
+
 const Vector3 kUp(0, 1, 0), kDown(0, -1, 0), kLeft(-1, 0, 0), kRight(1, 0, 0);
 
 void moveTo(platform::Transform& t, const Vector3& p) { t.setLocalPosition(p); }

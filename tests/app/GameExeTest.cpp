@@ -1,41 +1,18 @@
 // Runs the real `game` binary on the shipped content and on broken content.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "GameProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
+using game_process::Result;
+using game_process::writeFile;
 
 class GameExe : public ::testing::Test {
 protected:
@@ -48,21 +25,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    Result run(const std::vector<std::string>& args) const {
-        std::string cmd = quoted(SHOOTER_GAME_EXE);
-        for (const auto& a : args) cmd += " " + quoted(a);
-        const fs::path errFile = dir_ / "stderr.txt";
-        cmd += " 2>" + quoted(errFile.string()) + " </dev/null";
-        Result r;
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        if (!pipe) return r;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
-        const int st = ::pclose(pipe);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        r.err = readFile(errFile);
-        return r;
-    }
+    Result run(const std::vector<std::string>& args) const { return game_process::run(dir_, args); }
 
     fs::path dir_;
 };
@@ -71,7 +34,8 @@ protected:
 
 TEST_F(GameExe, RunsTheShippedContentAndSavesPrefsAcrossRuns) {
     const std::string prefs = (dir_ / "prefs.sqlite").string();
-    const Result first = run({"--frames", "60", "--prefs", prefs});
+    // The engine demo is a scene of the shipped content beside the game's own start scene.
+    const Result first = run({"--scene", "Demo", "--frames", "60", "--prefs", prefs});
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.err, "") << "no warnings or errors on the shipped content";
     for (const char* line : {"Demo run 1 (saved as \"demo.runs\")\n", "Spawned DemoClone(Clone) #1 at 0 s\n"})
@@ -82,7 +46,7 @@ TEST_F(GameExe, RunsTheShippedContentAndSavesPrefsAcrossRuns) {
     EXPECT_EQ(dump.status, 0) << dump.err;
     EXPECT_EQ(dump.out, "demo.runs\tint\t1\n");
 
-    const Result second = run({"--frames", "5", "--prefs", prefs});
+    const Result second = run({"--scene", "Demo", "--frames", "5", "--prefs", prefs});
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.out.find("Demo run 2 "), std::string::npos) << second.out;
     EXPECT_EQ(run({"prefs", prefs}).out, "demo.runs\tint\t2\n");
@@ -91,13 +55,20 @@ TEST_F(GameExe, RunsTheShippedContentAndSavesPrefsAcrossRuns) {
 TEST_F(GameExe, AScriptedQuitEndsTheRun) {
     const fs::path script = dir_ / "quit.txt";
     writeFile(script, "# leave early\nwait 10\nquit\n");
-    const Result r = run({"--script", script.string(), "--frames", "600", "--prefs", (dir_ / "p.sqlite").string()});
+    const Result r = run({"--scene", "Demo", "--script", script.string(), "--frames", "600", "--prefs",
+                          (dir_ / "p.sqlite").string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Demo quits after 11 frames\n"), std::string::npos) << r.out;
 }
 
 TEST_F(GameExe, TheThirdLevelPlaysItsLossRoadFromItsScript) {
     const std::string prefs = (dir_ / "p.sqlite").string();
+    // A game past its first run with the menu walkthrough done: the main menu's data store loads
+    // the level's counters and its quit keeps them.
+    game_process::seedPrefs(prefs, [] {
+        platform::Prefs::setString("init", "true");
+        platform::Prefs::setInt("completeHowToPlay", 1);
+    });
     const std::string script = std::string(SHOOTER_CONTENT_DIR) + "/../scripts/levels/Level3.txt";
     const Result r = run({"--scene", "Level3", "--script", script, "--frames", "3000", "--prefs", prefs});
     EXPECT_EQ(r.status, 0) << r.err;

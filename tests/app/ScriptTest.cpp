@@ -36,8 +36,8 @@ TEST(Script, BadLinesNameTheFileAndTheLine) {
         std::string message;
     };
     const std::vector<Case> cases{
-        {"jump 3", 1, "s.txt:1: unknown command \"jump\" (commands: wait, quit, touch, key, mouse, mousebutton, button)"},
-        {"wait 1\n\n# fine\nWAIT 2", 4, "s.txt:4: unknown command \"WAIT\" (commands: wait, quit, touch, key, mouse, mousebutton, button)"},
+        {"jump 3", 1, "s.txt:1: unknown command \"jump\" (commands: wait, quit, touch, key, mouse, mousebutton, button, tap, drag)"},
+        {"wait 1\n\n# fine\nWAIT 2", 4, "s.txt:4: unknown command \"WAIT\" (commands: wait, quit, touch, key, mouse, mousebutton, button, tap, drag)"},
         {"wait", 1, "s.txt:1: wait takes 1 argument (wait FRAMES)"},
         {"wait 1 2", 1, "s.txt:1: wait takes 1 argument (wait FRAMES)"},
         {"quit now", 1, "s.txt:1: quit takes 0 arguments (quit)"},
