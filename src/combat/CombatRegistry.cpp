@@ -6,6 +6,7 @@
 #include "combat/Buff.h"
 #include "combat/BloodEffect.h"
 #include "combat/Bullet.h"
+#include "combat/BulletMarkManager.h"
 #include "combat/BulletMarks.h"
 #include "combat/BulletTimeManager.h"
 #include "combat/ButtonType.h"
@@ -14,6 +15,9 @@
 #include "combat/CloseSoldier.h"
 #include "combat/DropItem.h"
 #include "combat/Enemy.h"
+#include "combat/EffectFades.h"
+#include "combat/EffectMotion.h"
+#include "combat/ExplosionControl.h"
 #include "combat/Explosive.h"
 #include "combat/Grenade.h"
 #include "combat/GrenadeParabola.h"
@@ -34,6 +38,7 @@
 #include "combat/Soldier.h"
 #include "combat/SoundController.h"
 #include "combat/SwitchCameras.h"
+#include "combat/TestBullet.h"
 #include "combat/TransparentObstacles.h"
 #include "combat/Vision.h"
 #include "combat/Weapon.h"
@@ -75,6 +80,8 @@ void registerCombatTypes() {
     ComponentRegistry::add<Bullet>();
     ComponentRegistry::add<Rocket>();
     ComponentRegistry::add<BulletMarks>();
+    ComponentRegistry::add<BulletMarkManager>();
+    ComponentRegistry::add<ClearMark>();
     ComponentRegistry::add<Explosive>();
     ComponentRegistry::add<ExplosiveCar>();
     ComponentRegistry::add<Buff>();
@@ -88,6 +95,25 @@ void registerCombatTypes() {
     ComponentRegistry::add<CameraShake>();
     ComponentRegistry::add<TransparentObstacles>();
     ComponentRegistry::add<SwitchCameras>();
+    ComponentRegistry::add<ExplosionControl>();
+    ComponentRegistry::add<ExplosionTrail>();
+    ComponentRegistry::add<ExplosionLine>();
+    ComponentRegistry::add<EffectSequencer>();
+    ComponentRegistry::add<ElectricShockwave>();
+    ComponentRegistry::add<ExplosionTestCage>();
+    ComponentRegistry::add<FireFade>();
+    ComponentRegistry::add<Move>();
+    ComponentRegistry::add<ScaleAndDestroyRefractSphere>();
+    ComponentRegistry::add<ParticleDestroyAfterSec>();
+    ComponentRegistry::add<ParticleAutoDestroy>();
+    ComponentRegistry::add<MuzzleFlashAnimate>();
+    ComponentRegistry::add<AnimateLight>();
+    ComponentRegistry::add<SimpleRotation>();
+    ComponentRegistry::add<RotateSpeed>();
+    ComponentRegistry::add<ScrollImage>();
+    ComponentRegistry::add<Scale>();
+    ComponentRegistry::add<TestBullet>();
+    ComponentRegistry::add<Test>();
 }
 
 }  // namespace game

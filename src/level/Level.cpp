@@ -5,6 +5,7 @@
 
 #include "combat/ShooterGameCamera.h"
 #include "level/MessageCenter.h"
+#include "level/WaveManager.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -136,9 +137,15 @@ void Level::EnemyKilled(Enemy* emy) {
     for (KillEnemyInTime* goal : gameObject().getComponents<KillEnemyInTime>()) goal->Killed(emy);
 }
 
-// The wave and bomb goals come with the waves and the time bombs; until then no such goal exists.
-void Level::NextWave() {}
-void Level::WaveEnd() {}
+// The wave goal of the level object, when it has one (the endless goal answers as one).
+void Level::NextWave() {
+    if (CompleteWave* goal = gameObject().getComponent<CompleteWave>()) goal->NextWave();
+}
+
+void Level::WaveEnd() {
+    if (CompleteWave* goal = gameObject().getComponent<CompleteWave>()) goal->Passed();
+}
+
 void Level::RemoveTimeBomb() {}
 
 void Level::MyReset() {

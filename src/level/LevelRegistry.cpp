@@ -12,6 +12,7 @@
 #include "level/Mission.h"
 #include "level/TriggerAfterDead.h"
 #include "level/LevelManager.h"
+#include "level/Notice.h"
 #include "level/NoticeManager.h"
 #include "level/PlayerSpawnPoint.h"
 #include "level/Radar.h"
@@ -34,6 +35,9 @@ void registerLevelTypes() {
     ComponentRegistry::add<Radar>();
     ComponentRegistry::add<ComboManager>();
     ComponentRegistry::add<WaveManager>();
+    ComponentRegistry::add<Wave>();
+    ComponentRegistry::add<CompleteWave>();
+    ComponentRegistry::add<CompleteWaveInfinite>();
     ComponentRegistry::add<SpawnPoint>();
     ComponentRegistry::add<SpawnPointFixed>();
     ComponentRegistry::add<SpawnPointPatrol>();
@@ -58,7 +62,13 @@ void registerLevelTypes() {
     ComponentRegistry::add<FlashComponent>();
     ComponentRegistry::add<Timer>();
     ComponentRegistry::add<MissionState>();
+    ComponentRegistry::add<SpriteAnimation>();
     ComponentRegistry::add<NoticeManager>();
+    ComponentRegistry::add<HPGotNotice>();
+    ComponentRegistry::add<ShieldGotNotice>();
+    ComponentRegistry::add<MoneyEarnedNotice>();
+    ComponentRegistry::add<AtUpNotice>();
+    ComponentRegistry::add<CheckComboNumber>();
     ComponentRegistry::add<PauseUI>();
     ComponentRegistry::add<WaveUI>();
     ComponentRegistry::add<QuitWarningUI>();

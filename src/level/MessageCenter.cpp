@@ -88,11 +88,12 @@ void MessageCenter::Init(Player* obj, int maxNum) {
     comboManager = lookUp<ComboManager>(manager, "LevelManager", "ComboManager");
     bulletTimeManager = lookUp<BulletTimeManager>(manager, "LevelManager", "BulletTimeManager");
 
-    // Optional: a scene without waves keeps the old handle, which reads as none once its scene is gone.
+    // Optional: a scene without waves has none, never the previous scene's.
     if (GameObject* waves = GameObject::find("WaveManager")) {
         waveManager = lookUp<WaveManager>(waves, "WaveManager", "WaveManager");
         waveMode = true;
     } else {
+        waveManager.reset();
         waveMode = false;
     }
 

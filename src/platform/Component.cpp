@@ -6,6 +6,10 @@
 
 namespace platform {
 
+namespace {
+Scheduler& scheduler() { return World::get().scheduler(); }
+}  // namespace
+
 Transform& Component::transform() const { return object_->transform(); }
 
 const std::string& Component::name() const { return object_->name(); }
@@ -21,27 +25,27 @@ bool Component::isActiveAndEnabled() const {
     return awoken_ && enabled_ && object_ && object_->activeInHierarchy() && !object_->isDying();
 }
 
-SequenceHandle Component::startSequence(Sequence seq) { return World::get().scheduler().startSequence(*this, std::move(seq), ""); }
+SequenceHandle Component::startSequence(Sequence seq) { return scheduler().startSequence(*this, std::move(seq), ""); }
 
 SequenceHandle Component::startSequence(const std::string& name, const Arg& arg) {
-    return World::get().scheduler().startSequenceByName(*this, name, arg);
+    return scheduler().startSequenceByName(*this, name, arg);
 }
 
-void Component::stopSequence(const std::string& name) { World::get().scheduler().stopSequences(*this, &name); }
+void Component::stopSequence(const std::string& name) { scheduler().stopSequences(*this, &name); }
 
-void Component::stopSequence(const SequenceHandle& handle) { World::get().scheduler().stopSequence(handle); }
+void Component::stopSequence(const SequenceHandle& handle) { scheduler().stopSequence(handle); }
 
-void Component::stopAllSequences() { World::get().scheduler().stopSequences(*this, nullptr); }
+void Component::stopAllSequences() { scheduler().stopSequences(*this, nullptr); }
 
-bool Component::isRunning(const std::string& name) const { return World::get().scheduler().isSequenceRunning(*this, name); }
+bool Component::isRunning(const std::string& name) const { return scheduler().isSequenceRunning(*this, name); }
 
-void Component::invoke(const std::string& name, float delay) { World::get().scheduler().invoke(*this, name, delay); }
+void Component::invoke(const std::string& name, float delay) { scheduler().invoke(*this, name, delay); }
 
-void Component::cancelInvoke(const std::string& name) { World::get().scheduler().cancelInvokes(*this, &name); }
+void Component::cancelInvoke(const std::string& name) { scheduler().cancelInvokes(*this, &name); }
 
-void Component::cancelInvoke() { World::get().scheduler().cancelInvokes(*this, nullptr); }
+void Component::cancelInvoke() { scheduler().cancelInvokes(*this, nullptr); }
 
-bool Component::isInvoking(const std::string& name) const { return World::get().scheduler().isInvoking(*this, name); }
+bool Component::isInvoking(const std::string& name) const { return scheduler().isInvoking(*this, name); }
 
 void Component::sendMessage(const std::string& name, const Arg& arg, bool requireReceiver) {
     World::get().sendMessage(*object_, name, arg, requireReceiver);

@@ -77,7 +77,9 @@ void BubbleInfoUGUI::ShowText(const std::string& text) {
 }
 
 void BubbleInfoUGUI::ShowTextAndIcon(int amount) {
-    const std::string text = "+" + platform::intToText(amount);
+    // Appended rather than concatenated: GCC 12 at -O3 raises a false -Wrestrict on "literal" + string.
+    std::string text = "+";
+    text += platform::intToText(amount);
     std::vector<Ref<GameObject>> shown;
     for (const Ref<GameObject>& ref : m_TextAndIcons) {
         GameObject* object = ref.get();

@@ -112,9 +112,13 @@ public:
     void InitPos() { trace.push_back("InitPos"); }
     void ShowAimCircle() { trace.push_back("ShowAimCircle"); }
     void HideAimCircle() { trace.push_back("HideAimCircle"); }
+    // Kept apart from the trace: the pause screen sends it whenever it opens.
+    void SetSensitivityRatio(float v) { sensitivity.push_back(v); }
+    std::vector<float> sensitivity;
     static std::vector<platform::Method> byName() {
         return {platform::method("InitPos", &RecCamera::InitPos), platform::method("ShowAimCircle", &RecCamera::ShowAimCircle),
-                platform::method("HideAimCircle", &RecCamera::HideAimCircle)};
+                platform::method("HideAimCircle", &RecCamera::HideAimCircle),
+                platform::method("SetSensitivityRatio", &RecCamera::SetSensitivityRatio)};
     }
 };
 

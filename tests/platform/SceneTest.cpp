@@ -137,6 +137,15 @@ TEST(SceneLoad, PersistentObjectsSurviveLoads) {
 }
 
 namespace {
+// A frame, then one that quits; the trace keeps only the quitting frame.
+void quitInTheNextFrame(TestWorld& w) {
+    w.step();
+    trace().clear();
+    w.world().requestQuit();
+    w.step();
+    EXPECT_TRUE(w.world().hasQuit());
+}
+
 struct Quitter : Behaviour {
     PLATFORM_COMPONENT(Quitter, Behaviour)
 public:
@@ -164,11 +173,7 @@ TEST(Quit, OrderStoresAndTeardown) {
     d.order = 1;
     q2.label = "Q2";
     q2.onQuit = [] { Prefs::setInt("fromQuit", 1); };
-    w.step();
-    trace().clear();
-    w.world().requestQuit();
-    w.step();
-    EXPECT_TRUE(w.world().hasQuit());
+    quitInTheNextFrame(w);
     EXPECT_EQ(trace(), (Lines{"Q1.quit", "Q2.quit", "D.quit", "Q1.disable stored=1", "D.disable stored=1",
                               "Q2.disable stored=1"}));
     EXPECT_EQ(Prefs::storedSnapshot().size(), 1u);
@@ -201,8 +206,8 @@ TEST(SceneLoad, ObjectsMadeByTheTeardownBelongToTheNextScene) {
     ASSERT_NE(GameObject::find("fromDisable"), nullptr);
     ASSERT_NE(GameObject::find("fromDestroy"), nullptr);
     EXPECT_NE(GameObject::find("b"), nullptr);
-    EXPECT_EQ(stepsBesidesFrames(), (Lines{"old.t.disable", "fromDisable.t.create", "fromDisable.t.enable", "old.t.destroy",
-                              "fromDestroy.t.create", "fromDestroy.t.enable"}));
+    EXPECT_EQ(stepsBesidesFrames(), (Lines{"old.t.disable", "fromDisable.t.create", "fromDisable.t.enable",
+                                           "old.t.destroy", "fromDestroy.t.create", "fromDestroy.t.enable"}));
     trace().clear();
     w.step();
     EXPECT_EQ(traceOf("start"), (Lines{"fromDisable.t.start", "fromDestroy.t.start"}));
@@ -221,14 +226,11 @@ TEST(Quit, ObjectsMadeByTheTeardownAreTornDownInTurn) {
     k.onStep = [&](Trace&, const std::string& s) {
         if (s == "disable") w.make("later").addComponent<Trace>();
     };
-    w.step();
-    trace().clear();
-    w.world().requestQuit();
-    w.step();
-    EXPECT_TRUE(w.world().hasQuit());
-    EXPECT_EQ(stepsBesidesFrames(), (Lines{"old.t.quit", "kept.t.quit", "old.t.disable", "kept.t.disable", "later.t.create",
-                              "later.t.enable", "old.t.destroy", "late.t.create", "late.t.enable", "kept.t.destroy",
-                              "later.t.disable", "late.t.disable", "later.t.destroy", "late.t.destroy"}));
+    quitInTheNextFrame(w);
+    EXPECT_EQ(stepsBesidesFrames(),
+              (Lines{"old.t.quit", "kept.t.quit", "old.t.disable", "kept.t.disable", "later.t.create", "later.t.enable",
+                     "old.t.destroy", "late.t.create", "late.t.enable", "kept.t.destroy", "later.t.disable",
+                     "late.t.disable", "later.t.destroy", "late.t.destroy"}));
     int left = 0;
     w.world().forEachObject([&](GameObject&) { ++left; });
     EXPECT_EQ(left, 0);

@@ -759,7 +759,8 @@ struct SphereSweep : btCollisionWorld::ConvexResultCallback {
         if (!c || !castAccepts(*c, mask)) return false;
         const ShapeDesc& d = bodyOf(*c).desc;
         if (d.kind == ColliderKind::Mesh)
-            return std::find(atStart.begin(), atStart.end(), c) == atStart.end() && !insideClosedMesh(bodyOf(*c), origin);
+            return std::find(atStart.begin(), atStart.end(), c) == atStart.end() &&
+                   !insideClosedMesh(bodyOf(*c), origin);
         const float reach = best ? std::min(best->distance, length) : length;
         if (auto h = sweepSpherePrimitive(d, origin, radius, dir, reach)) self->record(c, *h);
         return false;
