@@ -485,6 +485,9 @@ def store_panel():
     packs = [button(f"Pack{p}", M, "coinPack", "coinPack_light", pos=(-240 + 160 * p, 20), depth=20,
                     extra=[comp("CostCoins", clickId=p)],
                     children=[label("Amount", None, "", (0, -40), 18, 21)]) for p in range(4)]
+    packs.append(button("FreeGold", M, "coinPack", "coinPack_light", pos=(0, -100), depth=20,
+                        extra=[comp("FreeGold", free=60)],
+                        children=[label("Caption", "store.free_gold", "", (0, -40), 18, 21)]))
     # The title holds what only the open store shows: the store hides it on closing, the
     # equipment preview shows it (with its children) on opening.
     title = obj("StoreTitle", children=[

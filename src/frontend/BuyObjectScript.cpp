@@ -1,5 +1,7 @@
 #include "frontend/BuyObjectScript.h"
 
+#include <memory>
+
 #include "core/MusicAndSoundManagerScript.h"
 #include "core/UIDatabaseScript.h"
 #include "frontend/ButtonScript.h"
@@ -9,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 #include "platform/ui/Label.h"
+#include "services/AdmobScript.h"
 
 namespace game {
 
@@ -237,5 +240,28 @@ void CostCoins::OnClick() {
     else
         menu::warnOnce(*this, "CostCoins: no \"BuyObjectScript\"; the money label is not updated");
 }
+
+// --- free money ------------------------------------------------------------------------------
+
+void FreeGold::fields(platform::Fields& f) {
+    Base::fields(f);
+    f("free", free);
+}
+
+std::vector<platform::Method> FreeGold::byName() { return {method("OnClick", &FreeGold::OnClick)}; }
+
+std::function<void(bool)> FreeGold::reward(float amount) {
+    auto paid = std::make_shared<bool>(false);
+    return [paid, amount](bool earned) {
+        if (!earned || *paid) return;
+        *paid = true;
+        const float money = DB::GetCurrentMoney() + amount;
+        DB::setCurrentMoney(money);
+        // The menu may be gone by the time the video closes.
+        if (BuyObjectScript* buy = BuyObjectScript::instance.get()) buy->showMoney(money);
+    };
+}
+
+void FreeGold::OnClick() { AdmobScript::s_ShowRewardVideo(reward(free)); }
 
 }  // namespace game

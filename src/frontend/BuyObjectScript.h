@@ -1,6 +1,7 @@
 #pragma once
 // Every store purchase and upgrade payment, the menu's money label and the buy window; beside it
-// the window's two buttons and the coin-pack buttons.
+// the window's two buttons, the coin-pack buttons and the free-money button.
+#include <functional>
 #include <string>
 
 #include "frontend/MenuSupport.h"
@@ -108,6 +109,20 @@ public:
     void fields(platform::Fields& f) override;
     void OnClick();
     static std::vector<platform::Method> byName();
+};
+
+// Free money: a rewarded video, paid `free` when the video reports its reward.
+class FreeGold : public platform::Behaviour {
+    PLATFORM_COMPONENT(FreeGold, platform::Behaviour)
+public:
+    float free = 60.0f;
+
+    void fields(platform::Fields& f) override;
+    void OnClick();
+    static std::vector<platform::Method> byName();
+
+    // The video's close callback: pays `amount` once, when the reward was earned.
+    static std::function<void(bool)> reward(float amount);
 };
 
 }  // namespace game

@@ -67,6 +67,7 @@ void registerFrontendTypes() {
     ComponentRegistry::add<SelectLevel_Store_BuyWindow_BuyScript>();
     ComponentRegistry::add<SelectLevel_Store_BuyWindow_DismissScript>();
     ComponentRegistry::add<CostCoins>();
+    ComponentRegistry::add<FreeGold>();
     // The loading screen.
     ComponentRegistry::add<LoadingMainScript>();
     ComponentRegistry::add<levelProgressBarScript>();

@@ -217,6 +217,22 @@ TEST(BuyWindow, CoinPacksAddTheCoinTabsAmounts) {
     EXPECT_EQ(world.label(), "3500");
 }
 
+TEST(BuyWindow, FreeMoneyPaysOnceForAnEarnedRewardOnly) {
+    World world;
+    DB::setCurrentMoney(2500);
+    auto earned = game::FreeGold::reward(60);
+    earned(true);
+    earned(true);
+    EXPECT_FLOAT_EQ(Prefs::getFloat("currentMoney"), 2560.0f) << "a duplicated close pays once";
+    EXPECT_EQ(world.label(), "2560");
+    game::FreeGold::reward(60)(false);
+    EXPECT_FLOAT_EQ(DB::GetCurrentMoney(), 2560.0f);
+    // Without an ad manager no video is ready: the toast only, and no callback.
+    auto& gold = world.w.make("FreeGold").addComponent<game::FreeGold>();
+    gold.OnClick();
+    EXPECT_FLOAT_EQ(DB::GetCurrentMoney(), 2560.0f);
+}
+
 TEST(BuyWindow, TheMoneyLabelShowsTheShortestForm) {
     World world;
     EXPECT_EQ(world.label(), "2500");
