@@ -113,6 +113,55 @@ bool StoreItemWidget::payUpgrade() {
     return true;
 }
 
+void StoreItemWidget::upgrade() {
+    if (initLevel >= topLevel()) return;
+    if (!payUpgrade()) return;
+    DB::setObjectLevelNum(id(), DB::getObjectLevelNum(id()) + 1, false);
+    initLevel = DB::getObjectLevelNum(id());
+    levelUpdate();
+}
+
+bool StoreItemWidget::buyItem(float price, bool (*owned)(const std::string&)) {
+    ButtonScript* relay = button_.get();
+    if (!relay) {
+        menu::warnOnce(*this, std::string(className()) + ": no \"ButtonScript\"; the click is skipped");
+        return false;
+    }
+    if (price > DB::GetCurrentMoney()) {
+        relay->selectLevel_Store_DoNotBuy();
+        return false;
+    }
+    relay->selectLevel_Store_Buy(this, false);
+    relay->selectLevel_Store_BuyWindow_Buy();
+    if (!owned(id())) return false;
+    if (!objectPrice.empty()) DB::setObjectPrice(id(), objectPrice[0], false);
+    labels();
+    return true;
+}
+
+void StoreItemWidget::ownedText() {
+    if (!allStarsLit()) {
+        putKey(checkUpgrade_UpdateKey, "97");
+        return;
+    }
+    replaceButtonSound();
+    putKey(checkStar_UpdateKey, "101");
+}
+
+void StoreItemWidget::equippedMarker(const platform::Ref<platform::Transform>& font,
+                                     const platform::Ref<platform::Transform>& frame, bool equipped) {
+    platform::Transform* f = font.get();
+    platform::Transform* r = frame.get();
+    if (!f || !r) return;
+    if (platform::Transform* parent = f->parent()) parent->gameObject().setActive(equipped);
+    f->gameObject().setActive(equipped);
+    r->gameObject().setActive(equipped);
+    if (equipped && !checkEquip_UpdateKey) {
+        checkEquip_UpdateKey = true;
+        SelectLanguageScript::Instance().updateKey(f->gameObject().getComponent<Localize>(), "100");
+    }
+}
+
 void StoreItemWidget::priceForLevel(int level, float& price) {
     if (level < topLevel()) {
         price = objectPrice[static_cast<std::size_t>(level)];

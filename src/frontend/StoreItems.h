@@ -68,6 +68,18 @@ protected:
     void putKey(bool& done, const std::string& key);
     // Pays for the next level through the relay; false when nothing was paid.
     bool payUpgrade();
+    // One level up, paid through the relay; a saved level at or above the top pays nothing.
+    void upgrade();
+    // Buys at `price` through the relay; true when the item is owned afterwards, its price then the
+    // first upgrade's and its labels refreshed (a refused purchase must not look like a bought one).
+    bool buyItem(float price, bool (*owned)(const std::string&));
+    // The owned button's text: the upgrade text, or at the top the maximum text and the invalid sound.
+    void ownedText();
+    // The equipped marker: `font`'s parent, `font` and `frame` shown while equipped, its text once.
+    void equippedMarker(const platform::Ref<platform::Transform>& font, const platform::Ref<platform::Transform>& frame,
+                        bool equipped);
+    virtual void levelUpdate() {}
+    virtual void labels() {}
     // The price of the next level into the store table, or the price kept at the top.
     void priceForLevel(int level, float& price);
     // `values[level - 1]` into `stat` and `write`, when the array has the entry.
@@ -105,6 +117,10 @@ public:
     void unlock(bool) {}
     void updateObject();
     void setHave(bool judge) { have = judge; }
+
+protected:
+    void levelUpdate() override { updateObjectAttackAndPrice(); }
+    void labels() override { updateAttackAndPriceUILabel(); }
 };
 
 class SelectLevel_Store_Character_BuyScript : public StoreItemWidget {
@@ -131,6 +147,10 @@ public:
     void unlock(bool) {}
     void updateObject();
     void setHave(bool judge) { have = judge; }
+
+protected:
+    void levelUpdate() override { updateObjectAttackAndPrice(); }
+    void labels() override { updateAttackAndPriceUILabel(); }
 };
 
 // A toolkit upgrade, or with `needToSpendMoney` the grenade count (each costs `objectMoney`,
@@ -154,6 +174,10 @@ public:
     void updateobjectAttributeAndPrice();
     void updateObject();
     void showGrenades();
+
+protected:
+    void levelUpdate() override { updateobjectAttributeAndPrice(); }
+    void labels() override { updateAttackAndPriceUILabel(); }
 
 private:
     void maximum();

@@ -113,11 +113,7 @@ void SelectLevel_Store_Toolkit_BuyScript::OnClick() {
 }
 
 void SelectLevel_Store_Toolkit_BuyScript::updateObject() {
-    if (initLevel >= topLevel()) return;
-    if (!payUpgrade()) return;
-    DB::setObjectLevelNum(id(), DB::getObjectLevelNum(id()) + 1, false);
-    initLevel = DB::getObjectLevelNum(id());
-    updateobjectAttributeAndPrice();
+    upgrade();
 }
 
 }  // namespace game

@@ -18,13 +18,6 @@ namespace {
 void setText(const platform::Ref<platform::ui::Label>& label, float value) {
     if (platform::ui::Label* l = label.get()) l->setText(platform::floatToText(value));
 }
-
-// The equipped marker: `lockFont`'s parent, `lockFont` and `lockFrame` shown or hidden.
-void showMarker(platform::Transform& lockFont, platform::Transform& lockFrame, bool on) {
-    if (platform::Transform* parent = lockFont.parent()) parent->gameObject().setActive(on);
-    lockFont.gameObject().setActive(on);
-    lockFrame.gameObject().setActive(on);
-}
 }  // namespace
 
 void SelectLevel_Store_Weapon_BuyScript::fields(platform::Fields& f) {
@@ -90,27 +83,13 @@ void SelectLevel_Store_Weapon_BuyScript::updateObjectAttackAndPrice() {
 }
 
 void SelectLevel_Store_Weapon_BuyScript::initButton() {
-    if (!have) return;
-    if (!allStarsLit()) {
-        putKey(checkUpgrade_UpdateKey, "97");
-        return;
-    }
-    replaceButtonSound();
-    putKey(checkStar_UpdateKey, "101");
+    if (have) ownedText();
 }
 
 void SelectLevel_Store_Weapon_BuyScript::LateUpdate() {
     if (have) initButton();
-    platform::Transform* font = lockFont.get();
-    platform::Transform* frame = lockFrame.get();
-    if (!font || !frame) return;
     const std::string item = id();
-    const bool equipped = item == DB::getCurrentViceEquipId() || item == DB::getCurrectEquipId();
-    showMarker(*font, *frame, equipped);
-    if (equipped && !checkEquip_UpdateKey) {
-        checkEquip_UpdateKey = true;
-        SelectLanguageScript::Instance().updateKey(font->gameObject().getComponent<platform::ui::Localize>(), "100");
-    }
+    equippedMarker(lockFont, lockFrame, item == DB::getCurrentViceEquipId() || item == DB::getCurrectEquipId());
 }
 
 void SelectLevel_Store_Weapon_BuyScript::OnClick() {
@@ -119,31 +98,12 @@ void SelectLevel_Store_Weapon_BuyScript::OnClick() {
         updateObject();
         return;
     }
-    ButtonScript* relay = button_.get();
-    if (!relay) {
-        menu::warnOnce(*this, "SelectLevel_Store_Weapon_BuyScript: no \"ButtonScript\"; the click is skipped");
-        return;
-    }
-    if (initObjectPrice > DB::GetCurrentMoney()) {
-        relay->selectLevel_Store_DoNotBuy();
-        return;
-    }
-    relay->selectLevel_Store_Buy(this, false);
-    relay->selectLevel_Store_BuyWindow_Buy();
-    // A refused purchase must not look like a bought one.
-    if (!DB::getWeaponselected(id())) return;
-    if (!objectPrice.empty()) DB::setObjectPrice(id(), objectPrice[0], false);
-    updateAttackAndPriceUILabel();
+    if (!buyItem(initObjectPrice, &DB::getWeaponselected)) return;
     if (SelectLevel_Store_Weapon_PreviewScript* preview = selectLevel_Store_Weapon_PreviewScript.get()) preview->OnClick();
 }
 
 void SelectLevel_Store_Weapon_BuyScript::updateObject() {
-    // A saved level above the top counts as the top: nothing is paid.
-    if (initLevel >= topLevel()) return;
-    if (!payUpgrade()) return;
-    DB::setObjectLevelNum(id(), DB::getObjectLevelNum(id()) + 1, false);
-    initLevel = DB::getObjectLevelNum(id());
-    updateObjectAttackAndPrice();
+    upgrade();
 }
 
 // --- the character widget ----------------------------------------------------------------------
@@ -210,26 +170,12 @@ void SelectLevel_Store_Character_BuyScript::updateObjectAttackAndPrice() {
 
 void SelectLevel_Store_Character_BuyScript::initButton() {
     have = DB::getCharacterSelected(id());
-    if (!have) return;
-    if (!allStarsLit()) {
-        putKey(checkUpgrade_UpdateKey, "97");
-        return;
-    }
-    replaceButtonSound();
-    putKey(checkStar_UpdateKey, "101");
+    if (have) ownedText();
 }
 
 void SelectLevel_Store_Character_BuyScript::LateUpdate() {
     if (have) initButton();
-    platform::Transform* font = lockFont.get();
-    platform::Transform* frame = lockFrame.get();
-    if (!font || !frame) return;
-    const bool equipped = id() == DB::getCurrectCharacterId();
-    showMarker(*font, *frame, equipped);
-    if (equipped && !checkEquip_UpdateKey) {
-        checkEquip_UpdateKey = true;
-        SelectLanguageScript::Instance().updateKey(font->gameObject().getComponent<platform::ui::Localize>(), "100");
-    }
+    equippedMarker(lockFont, lockFrame, id() == DB::getCurrectCharacterId());
 }
 
 void SelectLevel_Store_Character_BuyScript::OnClick() {
@@ -238,30 +184,13 @@ void SelectLevel_Store_Character_BuyScript::OnClick() {
         updateObject();
         return;
     }
-    ButtonScript* relay = button_.get();
-    if (!relay) {
-        menu::warnOnce(*this, "SelectLevel_Store_Character_BuyScript: no \"ButtonScript\"; the click is skipped");
-        return;
-    }
-    if (objectMoney > DB::GetCurrentMoney()) {
-        relay->selectLevel_Store_DoNotBuy();
-        return;
-    }
-    relay->selectLevel_Store_Buy(this, false);
-    relay->selectLevel_Store_BuyWindow_Buy();
-    if (!DB::getCharacterSelected(id())) return;
-    if (!objectPrice.empty()) DB::setObjectPrice(id(), objectPrice[0], false);
-    updateAttackAndPriceUILabel();
+    if (!buyItem(objectMoney, &DB::getCharacterSelected)) return;
     if (SelectLevel_Store_Character_PreviewScript* preview = selectLevel_Store_Character_PreviewScript.get())
         preview->OnClick();
 }
 
 void SelectLevel_Store_Character_BuyScript::updateObject() {
-    if (initLevel >= topLevel()) return;
-    if (!payUpgrade()) return;
-    DB::setObjectLevelNum(id(), DB::getObjectLevelNum(id()) + 1, false);
-    initLevel = DB::getObjectLevelNum(id());
-    updateObjectAttackAndPrice();
+    upgrade();
 }
 
 }  // namespace game

@@ -55,7 +55,8 @@ TEST_P(MenuScene, NamesOnlySpritesOfItsAtlases) {
     TestWorld w;
     app::registerAllTypes();
     w.world().setContent(platform::Content::loadFolder(SHOOTER_CONTENT_DIR));
-    for (const auto& root : sceneData(GetParam())["objects"]) {
+    const json scene = sceneData(GetParam());
+    for (const auto& root : scene["objects"]) {
         eachComponent(root, [&](const json& object, const json& c) {
             std::string atlas = platform::ui::Sprite::kDefaultAtlas;
             for (const auto& other : object.value("components", json::array()))
@@ -74,7 +75,8 @@ TEST_P(MenuScene, NamesOnlySpritesOfItsAtlases) {
 
 TEST_P(MenuScene, UsesOnlyKeysOfEveryLanguage) {
     std::set<std::string> keys;
-    for (const auto& root : sceneData(GetParam())["objects"])
+    const json scene = sceneData(GetParam());
+    for (const auto& root : scene["objects"])
         eachComponent(root, [&](const json&, const json& c) {
             if (c["type"] == "Localize" && !c.value("key", "").empty()) keys.insert(c["key"].get<std::string>());
             if (c["type"] == "LoadingMainScript")
