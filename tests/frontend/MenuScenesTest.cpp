@@ -37,6 +37,15 @@ void eachComponent(const json& object, F&& fn) {
     for (const auto& child : object.value("children", json::array())) eachComponent(child, fn);
 }
 
+// The atlas of the first sprite on the object or below it, in pre-order (an image button's picture).
+std::string firstSpriteAtlas(const json& object) {
+    for (const auto& c : object.value("components", json::array()))
+        if (c["type"] == "Sprite") return c.value("atlas", std::string(platform::ui::Sprite::kDefaultAtlas));
+    for (const auto& child : object.value("children", json::array()))
+        if (std::string a = firstSpriteAtlas(child); !a.empty()) return a;
+    return "";
+}
+
 class MenuScene : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MenuScene, RunsTwoSecondsWithoutAWarning) {
@@ -58,9 +67,7 @@ TEST_P(MenuScene, NamesOnlySpritesOfItsAtlases) {
     const json scene = sceneData(GetParam());
     for (const auto& root : scene["objects"]) {
         eachComponent(root, [&](const json& object, const json& c) {
-            std::string atlas = platform::ui::Sprite::kDefaultAtlas;
-            for (const auto& other : object.value("components", json::array()))
-                if (other["type"] == "Sprite") atlas = other.value("atlas", atlas);
+            const std::string atlas = firstSpriteAtlas(object);
             std::vector<std::string> names;
             if (c["type"] == "Sprite") names.push_back(c.value("spriteName", ""));
             if (c["type"] == "ImageButton")
