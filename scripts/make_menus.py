@@ -408,16 +408,20 @@ def item_parts(kind, item_id, labels):
     return parts
 
 
+def marker_and_preview(preview_kind, item_id):
+    """The equipped marker (its text under its own parent, not the button) and the preview button."""
+    return [obj("Marker", children=[label("lockFont", "100", "", (0, -75), 16, 15),
+                                    picture("lockFrame", M, "lockFrame", (70, 50), 15)]),
+            button("Preview", M, "preview", "preview_light", pos=(0, -100), depth=16,
+                   extra=[comp(preview_kind, objectName=item_id)],
+                   children=[label("Caption", "store.preview", "", font=16, depth=17)])]
+
+
 def weapon_button(k, w):
     wid, price, prices, atk, rate, atks, rates = w
     path = f"{STORE}/Weapons/weapon_{k}"
     parts = item_parts("weapon", wid, [("Price", -20), ("Attack", -35)]) + [label("FireRate", None, "", (50, -50), 16, 14)]
-    parts += stars(3)
-    parts.append(obj("Marker", children=[label("lockFont", "100", "", (0, -75), 16, 15),
-                                         picture("lockFrame", M, "lockFrame", (70, 50), 15)]))
-    parts.append(button("Preview", M, "preview", "preview_light", pos=(0, -100), depth=16,
-                        extra=[comp("SelectLevel_Store_Weapon_PreviewScript", objectName=wid)],
-                        children=[label("Caption", "store.preview", "", font=16, depth=17)]))
+    parts += stars(3) + marker_and_preview("SelectLevel_Store_Weapon_PreviewScript", wid)
     x = -270 + 180 * (k % 4)
     return button(f"weapon_{k}", M, "itemFrame", "itemFrame_light", "itemFrame_press", (x, 20), 10, extra=[
         comp("ButtonSound", hoverAudioName="hover", clickAudioName="click"),
@@ -451,12 +455,8 @@ def toolkit_button(k, t):
 def character_button(k, c):
     cid, price, prices, defence, defences = c
     path = f"{STORE}/Characters/character_{k}"
-    parts = item_parts("character", cid, [("Price", -20), ("Defence", -35)]) + stars(3)
-    parts.append(obj("Marker", children=[label("lockFont", "100", "", (0, -75), 16, 15),
-                                         picture("lockFrame", M, "lockFrame", (70, 50), 15)]))
-    parts.append(button("Preview", M, "preview", "preview_light", pos=(0, -100), depth=16,
-                        extra=[comp("SelectLevel_Store_Character_PreviewScript", objectName=cid)],
-                        children=[label("Caption", "store.preview", "", font=16, depth=17)]))
+    parts = (item_parts("character", cid, [("Price", -20), ("Defence", -35)]) + stars(3)
+             + marker_and_preview("SelectLevel_Store_Character_PreviewScript", cid))
     x = -90 + 180 * (k % 2)
     return button(f"character_{k}", M, "itemFrame", "itemFrame_light", "itemFrame_press", (x, 20), 10, extra=[
         comp("ButtonSound", hoverAudioName="hover", clickAudioName="click"),

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces around the level lists: the region buttons on the map, the list's back button and
+// The widgets around the level lists: the region buttons on the map, the list's back button and
 // arrows, and the best-score label. Every one of them reads the list on "SelectWave0Script".
 #include <string>
 #include <vector>

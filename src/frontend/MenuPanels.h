@@ -1,5 +1,5 @@
 #pragma once
-// The main menu's small pieces beside its state machine: the map and mission panels, the home
+// The main menu's small components beside its state machine: the map and mission panels, the home
 // button, the click blocker behind the buy window and the type-sound stopper.
 #include "platform/Component.h"
 #include "platform/Object.h"

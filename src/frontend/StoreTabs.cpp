@@ -34,7 +34,7 @@ platform::ResetHook resetHook("StoreTabs", [] {
     SelectLevel_EquipReplacecript::replaceJudge = false;
 });
 
-const Vector3 kUp(0, 1, 0), kDown(0, -1, 0), kLeft(-1, 0, 0), kRight(1, 0, 0);
+const Vector3 kUp(0, 1, 0), kDown(0, -1, 0);
 
 void moveTo(platform::Transform& t, const Vector3& p) { t.setLocalPosition(p); }
 
@@ -382,69 +382,54 @@ void SelectLevel_CoinScript::click() {
 bool SelectLevel_UpScript::startUpdateButtonPosition = false;
 bool SelectLevel_DownScript::startUpdateButtonPosition = false;
 
+std::vector<platform::Method> StorePageArrow::byName() { return {method("OnClick", &StorePageArrow::OnClick)}; }
+
+void StorePageArrow::Awake() {
+    button_ = menu::findRelay();
+    store_ = menu::findOn<StoreScript>("StoreScript");
+    manager_ = menu::findManager();
+    startPoint = transform().localPosition();
+    endPoint = startPoint + away();
+    initButtonJudge = true;
+}
+
+std::optional<StorePage> StorePageArrow::followed(bool follow) {
+    if (!follow) return std::nullopt;
+    M* manager = manager_.get();
+    StoreScript* store = store_.get();
+    if (!manager || !store) {
+        menu::warnOnce(*this, std::string(className()) + ": no store or state machine");
+        return std::nullopt;
+    }
+    if (manager->getCurrentSelectLevelStates() != M::selectLevelStates::store) return std::nullopt;
+    return storePage(*store, manager->getCurrentCharacterAttributeState());
+}
+
+void StorePageArrow::OnClick() {
+    if (ButtonScript* relay = button_.get()) click(*relay);
+}
+
 void SelectLevel_UpScript::fields(platform::Fields& f) {
     Base::fields(f);
     f("pageNum", pageNum);
 }
 
-std::vector<platform::Method> SelectLevel_UpScript::byName() { return {method("OnClick", &SelectLevel_UpScript::OnClick)}; }
-
-void SelectLevel_UpScript::Awake() {
-    button_ = menu::findRelay();
-    store_ = menu::findOn<StoreScript>("StoreScript");
-    manager_ = menu::findManager();
-    startPoint = transform().localPosition();
-    endPoint = startPoint + kLeft * 1000.0f;
-    initButtonJudge = true;
-}
-
 void SelectLevel_UpScript::LateUpdate() {
-    if (!startUpdateButtonPosition) return;
-    M* manager = manager_.get();
-    StoreScript* store = store_.get();
-    if (!manager || !store) {
-        menu::warnOnce(*this, "SelectLevel_UpScript: no store or state machine");
-        return;
-    }
-    if (manager->getCurrentSelectLevelStates() != M::selectLevelStates::store) return;
-    const StorePage page = storePage(*store, manager->getCurrentCharacterAttributeState());
-    moveTo(transform(), page.cursor - page.pageSize <= 0 ? endPoint : startPoint);
-    if (platform::ui::Label* label = pageNum.get()) label->setText(pageLabel(page));
+    const auto page = followed(startUpdateButtonPosition);
+    if (!page) return;
+    moveTo(transform(), page->cursor - page->pageSize <= 0 ? endPoint : startPoint);
+    if (platform::ui::Label* label = pageNum.get()) label->setText(pageLabel(*page));
 }
 
-void SelectLevel_UpScript::OnClick() {
-    if (ButtonScript* relay = button_.get()) relay->selectLevelStore_UpArrow();
-}
-
-std::vector<platform::Method> SelectLevel_DownScript::byName() {
-    return {method("OnClick", &SelectLevel_DownScript::OnClick)};
-}
-
-void SelectLevel_DownScript::Awake() {
-    button_ = menu::findRelay();
-    store_ = menu::findOn<StoreScript>("StoreScript");
-    manager_ = menu::findManager();
-    startPoint = transform().localPosition();
-    endPoint = startPoint + kRight * 1000.0f;
-    initButtonJudge = true;
-}
+void SelectLevel_UpScript::click(ButtonScript& relay) { relay.selectLevelStore_UpArrow(); }
 
 void SelectLevel_DownScript::Update() {
-    if (!startUpdateButtonPosition) return;
-    M* manager = manager_.get();
-    StoreScript* store = store_.get();
-    if (!manager || !store) {
-        menu::warnOnce(*this, "SelectLevel_DownScript: no store or state machine");
-        return;
-    }
-    if (manager->getCurrentSelectLevelStates() != M::selectLevelStates::store) return;
-    const StorePage page = storePage(*store, manager->getCurrentCharacterAttributeState());
-    moveTo(transform(), page.cursor < page.length ? startPoint : endPoint);
+    const auto page = followed(startUpdateButtonPosition);
+    if (!page) return;
+    moveTo(transform(), page->cursor < page->length ? startPoint : endPoint);
 }
 
-void SelectLevel_DownScript::OnClick() {
-    if (ButtonScript* relay = button_.get()) relay->selectLevelStore_DownArrow();
-}
+void SelectLevel_DownScript::click(ButtonScript& relay) { relay.selectLevelStore_DownArrow(); }
 
 // --- the equip-bar swap --------------------------------------------------------------------
 

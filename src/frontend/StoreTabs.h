@@ -2,6 +2,7 @@
 // The store's buttons around its pages: the store tab on the level-select screen, the four
 // category tabs with the coin panel, the page arrows with the page label, and the button that
 // swaps the edited equip bar.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ class ButtonScript;
 class MainMenuUIManagerScript;
 class MusicAndSoundManagerScript;
 class StoreScript;
+
+// The store's category (0 weapons, 1 toolkits, 2 characters): cursor, page size and length.
+struct StorePage {
+    int cursor = 0, pageSize = 1, length = 0;
+};
+StorePage storePage(const StoreScript& store, int category);
+// "p/t": p = cursor / page size and t = ceil(length / page size), each 1 when it comes out 0.
+std::string pageLabel(const StorePage& page);
 
 // The store's tab on the level-select screen: highlighted while the store is the tab; every third
 // allowed click asks for an interstitial.
@@ -150,43 +159,53 @@ protected:
     void click() override;
 };
 
-// The page arrows: they follow the pager of the category shown while their flag is set.
-class SelectLevel_UpScript : public platform::Behaviour {
-    PLATFORM_COMPONENT(SelectLevel_UpScript, platform::Behaviour)
+// What the two page arrows share: the store, the relay, the state machine, the place they stand
+// and the place 1000 units off screen.
+class StorePageArrow : public platform::Behaviour {
+    PLATFORM_COMPONENT(StorePageArrow, platform::Behaviour)
 public:
-    platform::Ref<platform::ui::Label> pageNum;
     platform::Vector3 startPoint{0.0f}, endPoint{0.0f};
     bool initButtonJudge = false;
-    static bool startUpdateButtonPosition;
 
-    void fields(platform::Fields& f) override;
     void Awake() override;
-    void LateUpdate() override;
     void OnClick();
     static std::vector<platform::Method> byName();
 
-private:
+protected:
+    virtual platform::Vector3 away() const = 0;
+    virtual void click(ButtonScript& relay) = 0;
+    // The open category's page while the arrow follows (`follow` set) on the store tab.
+    std::optional<StorePage> followed(bool follow);
+
     platform::Ref<StoreScript> store_;
     platform::Ref<ButtonScript> button_;
     platform::Ref<MainMenuUIManagerScript> manager_;
 };
 
-class SelectLevel_DownScript : public platform::Behaviour {
-    PLATFORM_COMPONENT(SelectLevel_DownScript, platform::Behaviour)
+class SelectLevel_UpScript : public StorePageArrow {
+    PLATFORM_COMPONENT(SelectLevel_UpScript, StorePageArrow)
 public:
-    platform::Vector3 startPoint{0.0f}, endPoint{0.0f};
-    bool initButtonJudge = false;
+    platform::Ref<platform::ui::Label> pageNum;
     static bool startUpdateButtonPosition;
 
-    void Awake() override;
-    void Update() override;
-    void OnClick();
-    static std::vector<platform::Method> byName();
+    void fields(platform::Fields& f) override;
+    void LateUpdate() override;
 
-private:
-    platform::Ref<StoreScript> store_;
-    platform::Ref<ButtonScript> button_;
-    platform::Ref<MainMenuUIManagerScript> manager_;
+protected:
+    platform::Vector3 away() const override { return {-1000.0f, 0.0f, 0.0f}; }
+    void click(ButtonScript& relay) override;
+};
+
+class SelectLevel_DownScript : public StorePageArrow {
+    PLATFORM_COMPONENT(SelectLevel_DownScript, StorePageArrow)
+public:
+    static bool startUpdateButtonPosition;
+
+    void Update() override;
+
+protected:
+    platform::Vector3 away() const override { return {1000.0f, 0.0f, 0.0f}; }
+    void click(ButtonScript& relay) override;
 };
 
 // Shows the weapon of the edited equip bar; a click makes the other bar the edited one.
@@ -209,12 +228,5 @@ private:
     platform::Ref<MusicAndSoundManagerScript> sounds_;
 };
 
-// The store's category (0 weapons, 1 toolkits, 2 characters): cursor, page size and length.
-struct StorePage {
-    int cursor = 0, pageSize = 1, length = 0;
-};
-StorePage storePage(const StoreScript& store, int category);
-// "p/t": p = cursor / page size and t = ceil(length / page size), each 1 when it comes out 0.
-std::string pageLabel(const StorePage& page);
 
 }  // namespace game

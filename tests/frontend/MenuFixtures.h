@@ -1,5 +1,5 @@
 #pragma once
-// The main menu's pieces for tests: recording doubles of the panels the state machine drives,
+// The main menu's components for tests: recording doubles of the panels the state machine drives,
 // and a menu of the state machine, its relay and the doubles, built in code.
 #include <gtest/gtest.h>
 
