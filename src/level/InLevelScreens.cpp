@@ -39,6 +39,19 @@ void resetSprite(const platform::Ref<platform::ui::ImageButton>& button) {
         if (platform::ui::Sprite* sprite = b->target.get()) sprite->setSpriteName(b->normalSprite);
 }
 
+// A switch's two markers: [0] shown when on, [1] when off; only the value 1 means "on".
+void showSwitch(const std::vector<platform::Ref<platform::GameObject>>& markers, int status) {
+    setActiveRecursively(markers, 0, status == 1);
+    setActiveRecursively(markers, 1, status != 1);
+}
+
+// Saves the other state of a switch and shows it.
+void toggleSwitch(const std::vector<platform::Ref<platform::GameObject>>& markers, int (*get)(), void (*set)(int)) {
+    const int next = get() == 1 ? 0 : 1;
+    set(next);
+    showSwitch(markers, next);
+}
+
 void toMainCamera(const platform::Component& sender, const char* message, float value) {
     if (platform::Camera* cam = platform::Camera::main())
         cam->gameObject().sendMessage(message, value);
@@ -103,13 +116,8 @@ void PauseUI::ShowQuality() {
 
 void PauseUI::Init() {
     platform::Time::setTimeScale(0.0f);
-    // Only the value 1 means "on".
-    const bool soundOn = UIDatabaseScript::getSoundStatus() == 1;
-    setActiveRecursively(sound, 0, soundOn);
-    setActiveRecursively(sound, 1, !soundOn);
-    const bool musicOn = UIDatabaseScript::getMusicStatus() == 1;
-    setActiveRecursively(music, 0, musicOn);
-    setActiveRecursively(music, 1, !musicOn);
+    showSwitch(sound, UIDatabaseScript::getSoundStatus());
+    showSwitch(music, UIDatabaseScript::getMusicStatus());
     ShowQuality();
     const bool full = platform::Screen::fullScreen();
     setActiveRecursively(fullScreen, 0, !full);
@@ -122,19 +130,9 @@ void PauseUI::Init() {
     toMainCamera(*this, "SetSensitivityRatio", ratio);
 }
 
-void PauseUI::ToggleSound() {
-    const int next = UIDatabaseScript::getSoundStatus() == 1 ? 0 : 1;
-    UIDatabaseScript::setSoundStatus(next);
-    setActiveRecursively(sound, 0, next == 1);
-    setActiveRecursively(sound, 1, next != 1);
-}
+void PauseUI::ToggleSound() { toggleSwitch(sound, &UIDatabaseScript::getSoundStatus, &UIDatabaseScript::setSoundStatus); }
 
-void PauseUI::ToggleMusic() {
-    const int next = UIDatabaseScript::getMusicStatus() == 1 ? 0 : 1;
-    UIDatabaseScript::setMusicStatus(next);
-    setActiveRecursively(music, 0, next == 1);
-    setActiveRecursively(music, 1, next != 1);
-}
+void PauseUI::ToggleMusic() { toggleSwitch(music, &UIDatabaseScript::getMusicStatus, &UIDatabaseScript::setMusicStatus); }
 
 void PauseUI::ToggleQuality() {
     // A level outside 0..2 (saved by an older build, or never shown) starts the cycle again.

@@ -5,6 +5,7 @@
 
 #include "combat/ShooterGameCamera.h"
 #include "level/MessageCenter.h"
+#include "level/TimeBomb.h"
 #include "level/WaveManager.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -146,7 +147,9 @@ void Level::WaveEnd() {
     if (CompleteWave* goal = gameObject().getComponent<CompleteWave>()) goal->Passed();
 }
 
-void Level::RemoveTimeBomb() {}
+void Level::RemoveTimeBomb() {
+    if (game::RemoveTimeBomb* goal = gameObject().getComponent<game::RemoveTimeBomb>()) goal->Removed();
+}
 
 void Level::MyReset() {
     stopSequence(endSequence);

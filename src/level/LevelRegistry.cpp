@@ -55,6 +55,7 @@ void registerLevelTypes() {
     ComponentRegistry::add<Destination>();
     ComponentRegistry::add<TriggerAfterDead>();
     ComponentRegistry::add<TimeBomb>();
+    ComponentRegistry::add<RemoveTimeBomb>();
     ComponentRegistry::add<WinUI>();
     ComponentRegistry::add<LossUI>();
     ComponentRegistry::add<MoveTo>();

@@ -149,10 +149,12 @@ void WaveManager::WaveStart() {
     spawnInterval = wave->spawnInterval == -1.0f ? defaultSpawnInterval : wave->spawnInterval;
     maxEnemyNumInScene = wave->maxEnemyNumInScene == -1 ? MessageCenter::Instance().GetMaxEnemyNum() : wave->maxEnemyNumInScene;
     maxSpawnNum = wave->maxSpawnNum == -1 ? defaultMaxSpawnNum : wave->maxSpawnNum;
+    // Once per wave: an endless level starts the same waves again every cycle.
     if (wave->points.empty() || maxSpawnNum <= 0)
-        Log::error(who(*this) + ": wave " + std::to_string(curWaveIndex) + " on \"" + wave->gameObject().name() +
-                   "\" can release nothing (" + (wave->points.empty() ? "no positions" : "a release size of 0") +
-                   "); it never ends");
+        platform::logOnce(*this, LogLevel::Error,
+                          who(*this) + ": wave " + std::to_string(curWaveIndex) + " on \"" + wave->gameObject().name() +
+                              "\" can release nothing (" + (wave->points.empty() ? "no positions" : "a release size of 0") +
+                              "); it never ends");
     spawnTimer = spawnInterval;
 }
 

@@ -9,21 +9,17 @@
 #include <vector>
 
 #include "InGameUIFixture.h"
+#include "VectorExpect.h"
 #include "core/UIDatabaseScript.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 
 using namespace widget_testing;
 using platform::GameObject;
+using level_expect::expectVec;
 using platform::Vector3;
 
 namespace {
-
-void expectVec(const Vector3& v, const Vector3& want, float eps = 1e-3f) {
-    EXPECT_NEAR(v.x, want.x, eps);
-    EXPECT_NEAR(v.y, want.y, eps);
-    EXPECT_NEAR(v.z, want.z, eps);
-}
 
 class WidgetTest : public ::testing::Test {
 protected:
@@ -464,6 +460,28 @@ TEST_F(WidgetTest, MissingPartsAreReportedOnceAtCreationAndSkipped) {
     ui.GetHPBag();
     w.step(3);
     EXPECT_EQ(ui.posIndex, 1);
+}
+
+TEST_F(WidgetTest, ATimerAndAMissionListWithoutTheirPartsReportOnceAndKeepCounting) {
+    GameObject& t = w.make("BareTimer", nullptr, false);
+    auto& timer = t.addComponent<game::Timer>();
+    GameObject& l = w.make("BareList", nullptr, false);
+    auto& list = l.addComponent<game::MissionState>();
+    t.setActive(true);
+    l.setActive(true);
+    auto& level = w.make("Level").addComponent<TimeUpLevel>();
+    w.expectLog(platform::LogLevel::Warning, "Timer on \"BareTimer\": missing scene data \"label\"");
+    w.expectLog(platform::LogLevel::Warning, "MissionState on \"BareList\": missing scene data \"labelPrefab\"");
+    w.step();
+    timer.Init(1);
+    timer.Hide();
+    timer.Show();
+    w.step(5, 0.25);
+    EXPECT_EQ(level.timeUps, 1);
+    list.UpdateMissionState("Wave", 1, 3);
+    list.Init();
+    list.ResetMissionState();
+    EXPECT_TRUE(list.dictState.empty());
 }
 
 }  // namespace

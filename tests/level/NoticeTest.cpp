@@ -77,6 +77,28 @@ TEST_F(NoticeTest, WithoutALevelCameraTheOffsetsReadSeventyAndLevel) {
     EXPECT_EQ(coinPlays, 1);
 }
 
+TEST_F(NoticeTest, AmountsAreClampedToWholeNumbersTowardZero) {
+    const std::pair<float, const char*> rows[] = {
+        {12.9f, "+12"}, {-3.7f, "+-3"}, {3e9f, "+2147483647"}, {-3e9f, "+-2147483648"}};
+    for (const auto& [amount, text] : rows) {
+        testing_support::TestWorld tw;
+        Notices n(tw);
+        tw.step(2, 0.25);
+        n["money"].ShowNotice(amount);
+        EXPECT_EQ(Notices::text(Notices::notice(n["money"], 0)), text) << amount;
+    }
+}
+
+TEST_F(NoticeTest, ANoticeWithoutARiseEndsAtOnce) {
+    Notices n(w);
+    n["shield"].ShowNotice();
+    Notice& notice = Notices::notice(n["shield"], 0);
+    notice.distance = 0.0f;
+    w.step(1, 0.025);
+    EXPECT_EQ(notice.GetState(), Notice::End);
+    EXPECT_FLOAT_EQ(alpha(notice.sprite1), 0.0f);
+}
+
 TEST_F(NoticeTest, APauseDropsNoticesInFlightAndTheNextOneReusesTheObject) {
     Notices n(w);
     w.step(2, 0.25);

@@ -323,6 +323,19 @@ TEST_F(WaveTest, BadWaveDataIsSkippedAndTheWaveStillRunsDry) {
     w.log().clear();
 }
 
+TEST_F(WaveTest, AWaveThatCanReleaseNothingIsReportedOnceAndNeverEnds) {
+    Waves s(w, {{{{"A", 2}}, 0}}, 0);
+    s.manager->Init();
+    s.manager->WaveStart();
+    s.manager->WaveStart();  // an endless level starts it again every cycle
+    w.expectLog(platform::LogLevel::Error,
+                "WaveManager \"WaveManager\": wave 0 on \"Wave0\" can release nothing (no positions); it never ends");
+    w.step(20, 0.25);
+    EXPECT_EQ(s.births(), 0);
+    EXPECT_EQ(s.count("WaveEnd 0"), 0);
+    EXPECT_FALSE(s.manager->curWaveOver);
+}
+
 TEST_F(WaveTest, WithoutAWaveManagerTheGoalsLogOnceAndStayIncomplete) {
     WaveHub hub;
     platform::GameObject& level = w.make("Level", nullptr, false);
