@@ -2,7 +2,9 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libbullet-dev librecast-dev libglm-dev
-          libfmt-dev libsqlite3-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev python3)
+          libfmt-dev libsqlite3-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libsdl2-dev libsdl2-ttf-dev libepoxy-dev fonts-dejavu-core fonts-wqy-microhei
+          xvfb xauth libgl1-mesa-dri python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

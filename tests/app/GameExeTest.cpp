@@ -6,13 +6,14 @@
 #include <filesystem>
 
 #include "GameProcess.h"
+#include "support/Subprocess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using game_process::Result;
-using game_process::writeFile;
+using Result = testing_support::CommandResult;
+using testing_support::writeFile;
 
 class GameExe : public ::testing::Test {
 protected:

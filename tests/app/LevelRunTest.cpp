@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,12 @@ protected:
             f.farthestBulletX = std::max(f.farthestBulletX, b->transform().position().x);
             ++f.bullets;
         }
+        // Sparks go with their last particle: count each one seen so far.
         tw.world().forEachObject([&](GameObject& o) {
-            if (o.name() == "Spark(Clone)" && std::abs(o.transform().position().x - 11.5f) < 1e-3f) ++f.sparksOnWall;
+            if (o.name() == "Spark(Clone)" && std::abs(o.transform().position().x - 11.5f) < 1e-3f)
+                sparksSeen.insert(o.creationIndex());
         });
+        f.sparksOnWall = static_cast<int>(sparksSeen.size());
         f.target = targetState("Target");
         f.hidden = targetState("Hidden");
         return f;
@@ -118,6 +122,7 @@ protected:
 
     testing_support::TestWorld tw;
     std::vector<Frame> frames;
+    std::set<std::uint64_t> sparksSeen;
 };
 
 TEST_F(LevelRun, TheScriptedRoadWalksTurnsSwitchesReloadsAndHits) {

@@ -61,7 +61,7 @@ protected:
         std::vector<std::string> args{"--frames", std::to_string(road.frames), "--prefs", prefs};
         if (!road.scene.empty()) args.insert(args.end(), {"--scene", road.scene});
         if (!road.script.empty()) args.insert(args.end(), {"--script", menuScript(road.script)});
-        const game_process::Result r = game_process::run(dir_, args);
+        const testing_support::CommandResult r = game_process::run(dir_, args);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "") << "no warning or error on the road";
         out_ = r.out;

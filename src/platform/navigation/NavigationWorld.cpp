@@ -42,6 +42,10 @@ struct RcPtr {
 
 glm::vec3 toVec(const float* f) { return {f[0], f[1], f[2]}; }
 
+// Path queries' results, kept between calls (one world, one thread).
+std::vector<dtPolyRef> pathBuffer;
+std::vector<float> straightBuffer;
+
 ResetHook navigationReset("Navigation", [] { NavigationWorld::get().reset(); });
 
 struct Geometry {
@@ -117,6 +121,21 @@ dtCrowdAgentParams paramsOf(const NavMeshAgent& a) {
         p.obstacleAvoidanceType = static_cast<unsigned char>(std::clamp(level - 1, 0, 3));
     }
     return p;
+}
+
+bool sameParams(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
+    return a.radius == b.radius && a.height == b.height && a.maxAcceleration == b.maxAcceleration &&
+           a.maxSpeed == b.maxSpeed && a.collisionQueryRange == b.collisionQueryRange &&
+           a.pathOptimizationRange == b.pathOptimizationRange && a.separationWeight == b.separationWeight &&
+           a.updateFlags == b.updateFlags && a.obstacleAvoidanceType == b.obstacleAvoidanceType &&
+           a.queryFilterType == b.queryFilterType && a.userData == b.userData;
+}
+
+float polylineLength(const std::vector<float>& pts, int count) {
+    float len = 0.0f;
+    for (int i = 1; i < count; ++i)
+        len += dtVdist(&pts[static_cast<std::size_t>(i - 1) * 3], &pts[static_cast<std::size_t>(i) * 3]);
+    return len;
 }
 
 void warnOnce(const NavMeshAgent& a, const char* cause, const std::string& text) {
@@ -280,18 +299,18 @@ std::optional<float> NavigationWorld::pathLength(const glm::vec3& from, const gl
     float pa[3], pb[3];
     if (dtStatusFailed(query_->findNearestPoly(&from.x, ext, &filter, &a, pa)) || !a) return std::nullopt;
     if (dtStatusFailed(query_->findNearestPoly(&to.x, ext, &filter, &b, pb)) || !b) return std::nullopt;
-    std::vector<dtPolyRef> path(kMaxPathPolys);
+    std::vector<dtPolyRef>& path = pathBuffer;
+    path.resize(kMaxPathPolys);
     int n = 0;
     const dtStatus st = query_->findPath(a, b, pa, pb, &filter, path.data(), &n, kMaxPathPolys);
     if (dtStatusFailed(st) || n == 0 || path[static_cast<std::size_t>(n - 1)] != b) return std::nullopt;
-    std::vector<float> pts(kMaxStraight * 3);
+    std::vector<float>& pts = straightBuffer;
+    pts.resize(kMaxStraight * 3);
     int count = 0;
     if (dtStatusFailed(query_->findStraightPath(pa, pb, path.data(), n, pts.data(), nullptr, nullptr, &count,
                                                 kMaxStraight)))
         return std::nullopt;
-    float len = 0.0f;
-    for (int i = 1; i < count; ++i) len += dtVdist(&pts[static_cast<std::size_t>(i - 1) * 3], &pts[static_cast<std::size_t>(i) * 3]);
-    return len;
+    return polylineLength(pts, count);
 }
 
 // --- agents ------------------------------------------------------------------------
@@ -390,17 +409,15 @@ float NavigationWorld::remaining(const NavMeshAgent& a) const {
     if (!ag) return std::numeric_limits<float>::infinity();
     if (a.requested_) {
         if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return std::numeric_limits<float>::infinity();
-        std::vector<float> pts(kMaxStraight * 3);
+        std::vector<float>& pts = straightBuffer;
+        pts.resize(kMaxStraight * 3);
         int count = 0;
         const float* pos = ag->corridor.getPos();
         if (dtStatusFailed(query_->findStraightPath(pos, ag->corridor.getTarget(), ag->corridor.getPath(),
                                                     ag->corridor.getPathCount(), pts.data(), nullptr, nullptr,
                                                     &count, kMaxStraight)))
             return dtVdist(pos, ag->corridor.getTarget());
-        float len = 0.0f;
-        for (int i = 1; i < count; ++i)
-            len += dtVdist(&pts[static_cast<std::size_t>(i - 1) * 3], &pts[static_cast<std::size_t>(i) * 3]);
-        return len;
+        return polylineLength(pts, count);
     }
     if (auto len = pathLength(toVec(ag->npos), a.destination_)) return *len;
     return glm::distance(toVec(ag->npos), a.destination_);
@@ -425,8 +442,10 @@ void NavigationWorld::advance(float dt) {
         const glm::vec3 at = a->transform().position();
         if (!a->suspended_ && a->lastWritten_ && glm::distance(at, *a->lastWritten_) > 1e-3f) warp(*a, at);
         if (a->crowdIndex_ < 0) continue;
+        // Fields may change at any time, but seldom do: only a change is handed over.
         const dtCrowdAgentParams params = paramsOf(*a);
-        crowd_->updateAgentParameters(a->crowdIndex_, &params);
+        if (!sameParams(crowd_->getAgent(a->crowdIndex_)->params, params))
+            crowd_->updateAgentParameters(a->crowdIndex_, &params);
     }
     crowd_->update(dt, nullptr);
     for (NavMeshAgent* a : agents) {
@@ -437,8 +456,7 @@ void NavigationWorld::advance(float dt) {
                 warnOnce(*a, "path", "found no path to its destination");
                 a->requested_ = false;
                 halt(*a);
-            } else if (ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
-                       remaining(*a) <= std::max(a->stoppingDistance, kArrivalEpsilon)) {
+            } else if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && withinReach(*a, *ag)) {
                 a->requested_ = false;
                 a->arrived_ = true;
                 halt(*a);
@@ -446,6 +464,14 @@ void NavigationWorld::advance(float dt) {
         }
         writeTransform(*a, dt);
     }
+}
+
+bool NavigationWorld::withinReach(const NavMeshAgent& a, const dtCrowdAgent& ag) const {
+    const float reach = std::max(a.stoppingDistance, kArrivalEpsilon);
+    // The path is never shorter than the straight line (the margin covers rounding), so a goal
+    // that far is not reached and needs no path query.
+    if (dtVdist(ag.corridor.getPos(), ag.corridor.getTarget()) > reach * 1.001f + 1e-3f) return false;
+    return remaining(a) <= reach;
 }
 
 void NavigationWorld::writeTransform(NavMeshAgent& a, float dt) {

@@ -56,6 +56,8 @@ private:
     void advance(float dt);
     void writeTransform(NavMeshAgent& a, float dt);
     void unplace(NavMeshAgent& a);
+    // Reached its goal: the rest of the path is within the stopping distance.
+    bool withinReach(const NavMeshAgent& a, const dtCrowdAgent& ag) const;
 
     struct MeshDeleter {
         void operator()(dtNavMesh* m) const;

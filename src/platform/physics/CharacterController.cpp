@@ -14,8 +14,8 @@ namespace platform {
 
 void CharacterController::fields(Fields& f) {
     Base::fields(f);
-    f("radius", radius);
-    f("height", height);
+    f("radius", radius.stored());
+    f("height", height.stored());
     f("stepOffset", stepOffset);
     f("slopeLimit", slopeLimit);
     f("skinWidth", skinWidth);

@@ -274,18 +274,18 @@ ShapeDesc describe(const Collider& c) {
     const glm::vec3 as = glm::abs(s);
     ShapeDesc d;
     d.kind = c.kind();
-    d.position = pose.position + pose.rotation * (s * c.center);
+    d.position = pose.position + pose.rotation * (s * c.center.get());
     d.rotation = pose.rotation;
     switch (d.kind) {
         case ColliderKind::Box:
-            d.halfExtents = glm::abs(static_cast<const BoxCollider&>(c).size * s) * 0.5f;
+            d.halfExtents = glm::abs(static_cast<const BoxCollider&>(c).size.get() * s) * 0.5f;
             break;
         case ColliderKind::Sphere:
             d.radius = std::fabs(static_cast<const SphereCollider&>(c).radius) * maxAbs(s);
             break;
         case ColliderKind::Capsule: {
             const auto& cap = static_cast<const CapsuleCollider&>(c);
-            const int axis = std::clamp(cap.direction, 0, 2);
+            const int axis = std::clamp(cap.direction.get(), 0, 2);
             const float across = std::max(as[(axis + 1) % 3], as[(axis + 2) % 3]);
             d.radius = std::fabs(cap.radius) * across;
             d.halfSegment = std::max(0.0f, std::fabs(cap.height) * as[axis] * 0.5f - d.radius);
@@ -481,6 +481,7 @@ void PhysicsWorld::add(Collider& c) {
     live_.push_back(&c);
     b.object.setUserPointer(&c);
     b.described = false;
+    c.transform().watchForColliders();
     sync(c);
 }
 
@@ -512,7 +513,28 @@ std::vector<Collider*> PhysicsWorld::liveInOrder() const {
 }
 
 void PhysicsWorld::sync() {
-    for (Collider* c : live_) sync(*c);
+    // Only colliders below a transform that changed, and after a shape write, every shape.
+    if (shapeEditsSeen_ != shapeEdits) {
+        shapeEditsSeen_ = shapeEdits;
+        for (Collider* c : live_) sync(*c);
+    }
+    Transform::takeMoved(moved_);
+    for (Transform* t : moved_) syncBelow(t->gameObject());
+}
+
+bool PhysicsWorld::syncBelow(GameObject& o) {
+    bool live = false;
+    for (const auto& comp : o.components())
+        if (comp.get() != &o.transform())
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->isLive()) {
+                sync(*c);
+                live = true;
+            }
+    for (const auto& child : o.children())
+        if (child->transform().watched() && syncBelow(*child)) live = true;
+    // Nothing live below: its moves need not be listed until a collider goes live here again.
+    o.transform().setWatched(live);
+    return live;
 }
 
 void PhysicsWorld::sync(Collider& c) {
