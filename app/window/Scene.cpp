@@ -71,22 +71,22 @@ Surface surfaceOf(const Renderer& r, ShaderKind& kind) {
 bool colliderShape(Gl& gl, const GameObject& o, const Gl::Mesh*& mesh, glm::mat4& local) {
     if (const auto* c = o.getComponent<CharacterController>()) {
         mesh = &gl.capsule(c->radius, c->height);
-        local = glm::translate(glm::mat4(1.0f), c->center);
+        local = glm::translate(glm::mat4(1.0f), c->center.get());
         return true;
     }
     if (const auto* c = o.getComponent<BoxCollider>()) {
         mesh = &gl.mesh(MeshKind::Box);
-        local = glm::scale(glm::translate(glm::mat4(1.0f), c->center), c->size);
+        local = glm::scale(glm::translate(glm::mat4(1.0f), c->center.get()), c->size.get());
         return true;
     }
     if (const auto* c = o.getComponent<SphereCollider>()) {
         mesh = &gl.mesh(MeshKind::Sphere);
-        local = glm::scale(glm::translate(glm::mat4(1.0f), c->center), glm::vec3(c->radius * 2.0f));
+        local = glm::scale(glm::translate(glm::mat4(1.0f), c->center.get()), glm::vec3(c->radius * 2.0f));
         return true;
     }
     if (const auto* c = o.getComponent<CapsuleCollider>()) {
         mesh = &gl.capsule(c->radius, c->height);
-        local = glm::translate(glm::mat4(1.0f), c->center);
+        local = glm::translate(glm::mat4(1.0f), c->center.get());
         if (c->direction == 0) local = glm::rotate(local, glm::radians(90.0f), glm::vec3(0, 0, 1));
         if (c->direction == 2) local = glm::rotate(local, glm::radians(90.0f), glm::vec3(1, 0, 0));
         return true;
