@@ -116,9 +116,17 @@ Text::~Text() = default;
 const TextBlock* Text::render(const std::vector<platform::ui::TextRun>& runs, int pixelSize) {
     if (!impl_->ready || pixelSize <= 0) return nullptr;
     std::string key = std::to_string(pixelSize);
-    for (const auto& r : runs)
-        key += "|" + std::to_string(r.color.r) + "," + std::to_string(r.color.g) + "," + std::to_string(r.color.b) +
-               ":" + r.text;
+    // Appended piece by piece: GCC 12 at -O3 raises a false -Wrestrict on "literal" + string.
+    for (const auto& r : runs) {
+        key += '|';
+        key += std::to_string(r.color.r);
+        key += ',';
+        key += std::to_string(r.color.g);
+        key += ',';
+        key += std::to_string(r.color.b);
+        key += ':';
+        key += r.text;
+    }
     if (auto it = impl_->cache.find(key); it != impl_->cache.end()) {
         it->second.used = true;
         return &it->second.block;
