@@ -3,6 +3,7 @@
 #include "level/ComboManager.h"
 #include "level/Direct.h"
 #include "level/HowToPlayInSceneScript.h"
+#include "level/HowToPlayManagerScript.h"
 #include "level/InGameUI.h"
 #include "level/InGameUIMain.h"
 #include "level/InLevelScreens.h"
@@ -74,6 +75,7 @@ ComponentTypes levelTypes() {
     types.add<MoneyEarnedNotice>();
     types.add<AtUpNotice>();
     types.add<CheckComboNumber>();
+    types.add<howToPlayButtoncript>();
     return types;
 }
 
