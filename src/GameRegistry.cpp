@@ -10,7 +10,8 @@ std::vector<ComponentTypes> gameTypes() {
 
 void registerGameTypes() {
     for (const ComponentTypes& types : gameTypes())
-        for (const auto& e : types.entries) platform::ComponentRegistry::add(e.name, e.make);
+        for (const auto& e : types.entries)
+            if (e.make) platform::ComponentRegistry::add(e.name, e.make);
 }
 
 }  // namespace game

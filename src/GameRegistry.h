@@ -1,9 +1,10 @@
 #pragma once
 // The game's component types by subsystem. Each subsystem's registry (<Subsystem>Registry.cpp)
-// lists exactly the component classes of its own folder; registerGameTypes() hands them all to
-// the scene-data loader (idempotent). A test checks the lists against the sources.
+// lists exactly the component classes of its own folder, abstract bases included; registerGameTypes()
+// hands the others to the scene-data loader (idempotent). A test checks the lists against the sources.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -14,7 +15,7 @@ struct ComponentTypes {
     using Factory = std::unique_ptr<platform::Component> (*)();
     struct Entry {
         std::string name;
-        Factory make;
+        Factory make;  // none for an abstract base
     };
 
     std::string folder;  // under src/
@@ -22,7 +23,11 @@ struct ComponentTypes {
 
     template <typename T>
     void add() {
-        entries.push_back({T::kClassName, []() -> std::unique_ptr<platform::Component> { return std::make_unique<T>(); }});
+        if constexpr (std::is_abstract_v<T>)
+            entries.push_back({T::kClassName, nullptr});
+        else
+            entries.push_back(
+                {T::kClassName, []() -> std::unique_ptr<platform::Component> { return std::make_unique<T>(); }});
     }
 };
 

@@ -47,12 +47,13 @@ TEST(GameRegistryTest, EachSubsystemRegistersExactlyTheComponentClassesOfItsFold
     }
 }
 
+// Abstract bases are listed without a factory and stay out of scene data.
 TEST(GameRegistryTest, EveryRegisteredClassLoadsByNameFromSceneData) {
     testing_support::TestWorld w;
     std::map<std::string, nlohmann::json> templates;
     for (const auto& types : game::gameTypes())
         for (const auto& e : types.entries)
-            templates["T" + e.name] = nlohmann::json{{"name", "T" + e.name}, {"components", {{{"type", e.name}}}}};
+            if (e.make) templates["T" + e.name] = nlohmann::json{{"name", "T" + e.name}, {"components", {{{"type", e.name}}}}};
     w.addTemplates(templates);
     for (const auto& [name, json] : templates) {
         const platform::GameObject* t = w.content().findTemplate(name);

@@ -86,6 +86,14 @@ ComponentTypes frontendTypes() {
     types.add<CountryFontSizeScript>();
     types.add<CountryTestScript>();
     types.add<SpecialFontInPromptScript>();
+    types.add<SelectWaveArrow>();
+    types.add<StartMenuImageButton>();
+    types.add<StartMenuTextLabel>();
+    types.add<StoreCategoryTab>();
+    types.add<StoreEquipBarSelector>();
+    types.add<StoreItemWidget>();
+    types.add<StorePageArrow>();
+    types.add<StorePreviewButton>();
     return types;
 }
 
