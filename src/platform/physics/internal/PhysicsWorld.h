@@ -91,7 +91,8 @@ public:
 
     // --- colliders and bodies ---
     void add(Collider& c);
-    void remove(Collider& c);
+    // Without `unlink` the collider's transform is not touched (it is being freed with it).
+    void remove(Collider& c, bool unlink = true);
     void addBody(Rigidbody& r);
     void removeBody(Rigidbody& r);
     // Poses and shapes of every live collider, or one.
@@ -104,6 +105,9 @@ public:
     // --- queries (arguments already checked: unit direction, positive finite distance) ---
     void raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, std::uint32_t mask, bool all,
                  std::vector<RaycastHit>& out);
+    // The nearest hit of raycast(), without the list.
+    std::optional<RaycastHit> raycastFirst(const glm::vec3& origin, const glm::vec3& dir, float maxDistance,
+                                           std::uint32_t mask);
     std::optional<RaycastHit> sphereCast(const glm::vec3& origin, float radius, const glm::vec3& dir,
                                          float maxDistance, std::uint32_t mask);
     std::vector<Ref<Collider>> overlapSphere(const glm::vec3& center, float radius, std::uint32_t mask);
