@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -35,6 +37,13 @@ using platform::World;
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// This thread's CPU time: the machine is shared, and waiting for a core is not the game's cost.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 fs::path scratch(const std::string& name) {
     const fs::path dir = fs::temp_directory_path() / ("frame-bench-" + std::to_string(::getpid()));
@@ -176,7 +185,7 @@ void BM_PlayThrough(benchmark::State& state) {
     const std::string level = kLevels[state.range(0)];
     const fs::path prefs = scratch("play.sqlite");
     const std::string script = std::string(SHOOTER_DEFAULT_CONTENT) + "/../scripts/levels/" + level + ".txt";
-    double gameSeconds = 0, wallSeconds = 0;
+    double gameSeconds = 0, wallSeconds = 0, cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto clock = freshGame();
@@ -185,6 +194,7 @@ void BM_PlayThrough(benchmark::State& state) {
         app::ScriptPlayer player(app::loadScript(script));
         state.ResumeTiming();
         const auto t = Clock::now();
+        const double c = cpuSeconds();
         if (!World::get().loadSceneNow(level)) state.SkipWithError("the level did not load");
         long frames = 0;
         while (!World::get().hasQuit() && frames < 20000) {
@@ -194,6 +204,7 @@ void BM_PlayThrough(benchmark::State& state) {
             ++frames;
         }
         wallSeconds += msSince(t) / 1e3;
+        cpu += cpuSeconds() - c;
         gameSeconds += static_cast<double>(frames) / 60.0;
         state.PauseTiming();
         if (!World::get().hasQuit()) state.SkipWithError("the script did not quit");
@@ -202,6 +213,7 @@ void BM_PlayThrough(benchmark::State& state) {
     }
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
+    state.counters["game_s_per_cpu_s"] = gameSeconds / cpu;
     platform::resetProcess(true);
     fs::remove_all(prefs.parent_path());
 }
@@ -227,9 +239,9 @@ double median(std::vector<double> v) {
 
 // 100,000 frames of the enemy-limit fight (20 soldiers, 100 bullets at soldiers and scenery, the
 // effects and marks removing themselves): memory, objects and the median frame over the 1,000
-// frames from frame 1,000 and from frame 99,000.
+// frames from frame 1,000 and from frame 99,000 (CPU time).
 void BM_LongFight100k(benchmark::State& state) {
-    constexpr long kFrames = 100000;
+    const long kFrames = state.range(0);
     constexpr long kWindow = 1000;
     for (auto _ : state) {
         bench::EnemyLevel level(20, bench::kBullets);
@@ -238,9 +250,9 @@ void BM_LongFight100k(benchmark::State& state) {
         std::size_t objectsEarly = 0, objectsLate = 0;
         for (long frame = 1; frame <= kFrames; ++frame) {
             if (level.needsTopUp()) level.topUp();
-            const auto t = Clock::now();
+            const double t = cpuSeconds();
             level.frame();
-            const double us = std::chrono::duration<double, std::micro>(Clock::now() - t).count();
+            const double us = (cpuSeconds() - t) * 1e6;
             if (frame > kWindow && frame <= 2 * kWindow) early.push_back(us);
             if (frame > kFrames - kWindow) late.push_back(us);
             if (frame == 2 * kWindow) {
@@ -258,9 +270,21 @@ void BM_LongFight100k(benchmark::State& state) {
         state.counters["rss_mb_at_100k"] = rssLate;
         state.counters["objects_at_1k"] = static_cast<double>(objectsEarly);
         state.counters["objects_at_100k"] = static_cast<double>(objectsLate);
+        // The most numerous root names at the end, for a count that grows.
+        std::map<std::string, int> roots;
+        World::get().forEachObject([&](platform::GameObject& o) {
+            if (!o.parent()) ++roots[o.name()];
+        });
+        std::vector<std::pair<int, std::string>> top;
+        for (const auto& [name, n] : roots) top.emplace_back(n, name);
+        std::sort(top.rbegin(), top.rend());
+        std::string label;
+        for (std::size_t i = 0; i < top.size() && i < 4; ++i)
+            label += (i ? ", " : "") + top[i].second + " x" + std::to_string(top[i].first);
+        state.SetLabel(label);
         state.SetIterationTime(l / 1e6);
     }
 }
-BENCHMARK(BM_LongFight100k)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongFight100k)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -654,6 +654,8 @@ bool World::loadSceneNow(const std::string& name) {
     }
     wakeTree(raw, true);
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onSceneLoaded();
+    // A load is a hitch anyway: the saved-preferences log goes into the file here.
+    Prefs::checkpoint();
     return true;
 }
 
