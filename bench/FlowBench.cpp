@@ -142,18 +142,44 @@ void BM_Saves10000(benchmark::State& state) {
 }
 BENCHMARK(BM_Saves10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// `game --frames 1` in this process, on the shipped content and its small start scene: every
-// step of start-up, the first frame and closing the store.
+// `game --frames 1` in this process, on the shipped content and its small start scene: the time
+// to the start of the first frame (`to_first_frame_ms`, the benchmark's time), the whole run with
+// its frame and closing the store, and the first start of a content state, which builds every
+// scene once to check it (`checking_start_ms`); then its parts.
 void BM_StartUp(benchmark::State& state) {
     const fs::path prefs = scratch("startup.sqlite");
+    const fs::path cache = scratch("cache");
+    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
     std::ostringstream out, err;
-    for (auto _ : state) {
-        state.PauseTiming();
+    double cpuToFirst = 0;
+    auto start = [&] {
         platform::resetProcess(true);
-        state.ResumeTiming();
+        Clock::time_point firstFrame{};
+        double firstFrameCpu = 0;
+        const auto t = Clock::now();
+        const double c = cpuSeconds();
+        World::get().phaseHook = [&](platform::FramePhase p) {
+            if (p != platform::FramePhase::Clock || firstFrame != Clock::time_point{}) return;
+            firstFrame = Clock::now();
+            firstFrameCpu = cpuSeconds() - c;
+        };
         if (app::runMain({"--frames", "1", "--prefs", prefs.string()}, out, err) != 0)
             state.SkipWithError("the game did not start");
+        const double total = msSince(t);
+        cpuToFirst += firstFrameCpu * 1e3;
+        return std::pair{std::chrono::duration<double, std::milli>(firstFrame - t).count(), total};
+    };
+    fs::remove_all(cache);
+    state.counters["checking_start_ms"] = start().first;
+    cpuToFirst = 0;
+    double whole = 0;
+    for (auto _ : state) {
+        const auto [toFirst, total] = start();
+        state.SetIterationTime(toFirst / 1e3);
+        whole += total;
     }
+    state.counters["whole_run_ms"] = whole / static_cast<double>(state.iterations());
+    state.counters["to_first_frame_cpu_ms"] = cpuToFirst / static_cast<double>(state.iterations());
     // The parts of it, once.
     platform::resetProcess(true);
     auto t = Clock::now();
@@ -175,9 +201,10 @@ void BM_StartUp(benchmark::State& state) {
     state.counters["scene_and_frame_ms"] = msSince(t);
     platform::Prefs::close();
     platform::resetProcess(true);
+    ::unsetenv("XDG_CACHE_HOME");
     fs::remove_all(prefs.parent_path());
 }
-BENCHMARK(BM_StartUp)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A level played from its input script, from its load to the script's quit, saving to a file as
 // the game does; game seconds per wall second.
@@ -247,29 +274,32 @@ void BM_LongFight100k(benchmark::State& state) {
         bench::EnemyLevel level(20, bench::kBullets);
         std::vector<double> early, late;
         double rssEarly = 0, rssLate = 0;
-        std::size_t objectsEarly = 0, objectsLate = 0;
+        double objectsEarly = 0, objectsMiddle = 0, objectsLate = 0;  // window means, every 10th frame
         for (long frame = 1; frame <= kFrames; ++frame) {
             if (level.needsTopUp()) level.topUp();
             const double t = cpuSeconds();
             level.frame();
             const double us = (cpuSeconds() - t) * 1e6;
-            if (frame > kWindow && frame <= 2 * kWindow) early.push_back(us);
-            if (frame > kFrames - kWindow) late.push_back(us);
-            if (frame == 2 * kWindow) {
-                rssEarly = residentMb();
-                objectsEarly = objectCount();
-            }
+            const bool inEarly = frame > kWindow && frame <= 2 * kWindow;
+            const bool inLate = frame > kFrames - kWindow;
+            if (inEarly) early.push_back(us);
+            if (inLate) late.push_back(us);
+            if (frame % 10 == 0 && inEarly) objectsEarly += static_cast<double>(objectCount()) / (kWindow / 10);
+            if (frame % 10 == 0 && inLate) objectsLate += static_cast<double>(objectCount()) / (kWindow / 10);
+            if (frame % 10 == 0 && frame > kFrames / 2 && frame <= kFrames / 2 + kWindow)
+                objectsMiddle += static_cast<double>(objectCount()) / (kWindow / 10);
+            if (frame == 2 * kWindow) rssEarly = residentMb();
         }
         rssLate = residentMb();
-        objectsLate = objectCount();
         const double e = median(early), l = median(late);
         state.counters["frame_us_at_1k"] = e;
         state.counters["frame_us_at_100k"] = l;
         state.counters["drift_pct"] = 100.0 * (l - e) / e;
         state.counters["rss_mb_at_1k"] = rssEarly;
         state.counters["rss_mb_at_100k"] = rssLate;
-        state.counters["objects_at_1k"] = static_cast<double>(objectsEarly);
-        state.counters["objects_at_100k"] = static_cast<double>(objectsLate);
+        state.counters["objects_at_1k"] = objectsEarly;
+        state.counters["objects_at_50k"] = objectsMiddle;
+        state.counters["objects_at_100k"] = objectsLate;
         // The most numerous root names at the end, for a count that grows.
         std::map<std::string, int> roots;
         World::get().forEachObject([&](platform::GameObject& o) {
