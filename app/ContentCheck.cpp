@@ -1,7 +1,6 @@
 #include "ContentCheck.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 namespace app {
 
@@ -24,14 +24,11 @@ struct Fingerprint {
     }
 };
 
-// Path, size and modification time; false when the file cannot be read.
+// Path, size and modification time (one stat, no path resolution: this runs at every start).
 bool addFile(Fingerprint& f, const fs::path& file, const std::string& name) {
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec) return false;
-    const auto time = fs::last_write_time(file, ec);
-    if (ec) return false;
-    f.add(fmt::format("{}:{}:{}", name, size, time.time_since_epoch().count()));
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return false;
+    f.add(fmt::format("{}:{}:{}.{}", name, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec));
     return true;
 }
 
@@ -46,11 +43,11 @@ std::optional<std::string> contentCheckMarker(const std::string& contentDir, con
 
     Fingerprint f;
     std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || !addFile(f, exe, "exe")) return std::nullopt;
+    if (!addFile(f, "/proc/self/exe", "exe")) return std::nullopt;
     std::vector<std::string> files;
-    for (fs::recursive_directory_iterator it(contentDir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec)) files.push_back(fs::relative(it->path(), contentDir, ec).generic_string());
+    const fs::path root(contentDir);
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) files.push_back(it->path().lexically_relative(root).generic_string());
     if (ec) return std::nullopt;
     std::sort(files.begin(), files.end());
     for (const std::string& name : files)

@@ -434,8 +434,20 @@ private:
     double travelled_ = 0;
 };
 
+inline void runLevel(benchmark::State& state, EnemyLevel& level, bool split);
+
 inline void run(benchmark::State& state, bool split, int bullets = kBullets) {
     EnemyLevel level(static_cast<int>(state.range(0)), bullets);
+    runLevel(state, level, split);
+}
+
+// N soldiers and a given number of bullets.
+inline void runWith(benchmark::State& state, int soldiers, int bullets) {
+    EnemyLevel level(soldiers, bullets);
+    runLevel(state, level, false);
+}
+
+inline void runLevel(benchmark::State& state, EnemyLevel& level, bool split) {
     if (split) level.splitPhases();
     level.countPhases(true);
     level.timed(true);

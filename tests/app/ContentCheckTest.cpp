@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "../../app/Cli.h"
 #include "../../app/ContentCheck.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -23,9 +23,6 @@ namespace {
 class ContentCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("content-check-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "content" / "scenes");
         write("project.json", R"({"startScene": "A", "scenes": ["A"]})");
         write("scenes/A.json", R"({"objects": []})");
@@ -33,7 +30,6 @@ protected:
     void TearDown() override {
         platform::Prefs::useMemory();
         platform::resetProcess(true);
-        fs::remove_all(dir_);
     }
 
     void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "content" / name) << text; }
@@ -42,7 +38,7 @@ protected:
         return app::contentCheckMarker((dir_ / "content").string(), cache.c_str(), nullptr);
     }
 
-    fs::path dir_;
+    testing_support::ScratchDir dir_{"content-check"};
 };
 
 }  // namespace

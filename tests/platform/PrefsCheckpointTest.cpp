@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/Prefs.h"
 #include "platform/World.h"
+#include "support/ScratchDir.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -21,17 +20,8 @@ namespace {
 
 class PrefsCheckpoint : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("prefs-checkpoint-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        ASSERT_TRUE(Prefs::openFile(file().string()));
-    }
-    void TearDown() override {
-        Prefs::useMemory();
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { ASSERT_TRUE(Prefs::openFile(file().string())); }
+    void TearDown() override { Prefs::useMemory(); }
     fs::path file() const { return dir_ / "prefs.sqlite"; }
 
     // What the file holds without its log: a copy of it alone, dumped.
@@ -56,7 +46,7 @@ protected:
         }
     }
 
-    fs::path dir_;
+    testing_support::ScratchDir dir_{"prefs-checkpoint"};
 };
 
 }  // namespace

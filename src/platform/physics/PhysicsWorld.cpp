@@ -142,6 +142,8 @@ struct CrossingCounter : btTriangleCallback {
     }
 };
 
+}  // namespace
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
     struct Found {
         Collider* collider;
@@ -201,6 +203,17 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         return all ? btScalar(1) : m_closestHitFraction;
     }
 };
+
+namespace {
+
+RaycastHit hitOf(const glm::vec3& origin, const glm::vec3& dir, const RayCollector::Found& f) {
+    RaycastHit h;
+    h.collider = f.collider;
+    h.distance = f.hit.distance;
+    h.point = origin + dir * f.hit.distance;
+    h.normal = f.hit.normal;
+    return h;
+}
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     SweepCollector(const glm::vec3& d, std::function<bool(Collider&)> a, bool skipReceding)
@@ -715,55 +728,41 @@ bool PhysicsWorld::clipToWorld(const glm::vec3& origin, const glm::vec3& dir, fl
     return maxDistance > 0.0f;
 }
 
-void PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, std::uint32_t mask,
-                           bool all, std::vector<RaycastHit>& out) {
-    float length = maxDistance;
-    if (!clipToWorld(origin, dir, 0.0f, length)) return;
-    RayCollector cb(origin, dir, length, mask, all);
-    world_->rayTest(toBt(origin), toBt(origin + dir * length), cb);
+bool PhysicsWorld::castRay(RayCollector& cb) {
+    if (!clipToWorld(cb.origin, cb.dir, 0.0f, cb.length)) return false;
+    const glm::vec3 end = cb.origin + cb.dir * cb.length;
+    world_->rayTest(toBt(cb.origin), toBt(end), cb);
     if (FloorTape* t = floorTape()) {
         TapeEvent& e = t->add(TapeEvent::Kind::Ray);
-        e.a = origin;
-        e.b = origin + dir * length;
-        e.mask = mask;
-        e.flag = all;
+        e.a = cb.origin;
+        e.b = end;
+        e.mask = cb.mask;
+        e.flag = cb.all;
     }
-    if (!all && cb.first.collider) cb.found.push_back(cb.first);
+    return true;
+}
+
+void PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, std::uint32_t mask,
+                           bool all, std::vector<RaycastHit>& out) {
+    if (!all) {
+        if (auto h = raycastFirst(origin, dir, maxDistance, mask)) out.push_back(*h);
+        return;
+    }
+    RayCollector cb(origin, dir, maxDistance, mask, true);
+    if (!castRay(cb)) return;
     std::sort(cb.found.begin(), cb.found.end(), [](const RayCollector::Found& a, const RayCollector::Found& b) {
         if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;
         return a.collider->creationSerial() < b.collider->creationSerial();
     });
-    for (const auto& f : cb.found) {
-        if (f.hit.distance > maxDistance) continue;
-        RaycastHit h;
-        h.collider = f.collider;
-        h.distance = f.hit.distance;
-        h.point = origin + dir * f.hit.distance;
-        h.normal = f.hit.normal;
-        out.push_back(h);
-        if (!all) break;
-    }
+    for (const auto& f : cb.found)
+        if (f.hit.distance <= maxDistance) out.push_back(hitOf(origin, dir, f));
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycastFirst(const glm::vec3& origin, const glm::vec3& dir,
                                                      float maxDistance, std::uint32_t mask) {
-    float length = maxDistance;
-    if (!clipToWorld(origin, dir, 0.0f, length)) return std::nullopt;
-    RayCollector cb(origin, dir, length, mask, false);
-    world_->rayTest(toBt(origin), toBt(origin + dir * length), cb);
-    if (FloorTape* t = floorTape()) {
-        TapeEvent& e = t->add(TapeEvent::Kind::Ray);
-        e.a = origin;
-        e.b = origin + dir * length;
-        e.mask = mask;
-    }
-    if (!cb.first.collider || cb.first.hit.distance > maxDistance) return std::nullopt;
-    RaycastHit h;
-    h.collider = cb.first.collider;
-    h.distance = cb.first.hit.distance;
-    h.point = origin + dir * cb.first.hit.distance;
-    h.normal = cb.first.hit.normal;
-    return h;
+    RayCollector cb(origin, dir, maxDistance, mask, false);
+    if (!castRay(cb) || !cb.first.collider || cb.first.hit.distance > maxDistance) return std::nullopt;
+    return hitOf(origin, dir, cb.first);
 }
 
 namespace {

@@ -73,6 +73,8 @@ struct ColliderBody {
     std::size_t slot = static_cast<std::size_t>(-1);  // index in the live list
 };
 
+struct RayCollector;
+
 struct SweepHit {
     Collider* collider = nullptr;
     float distance = 0.0f;
@@ -131,6 +133,9 @@ public:
 private:
     PhysicsWorld();
     void updateShape(Collider& c, ColliderBody& b, const ShapeDesc& d);
+    // Clips the collector's ray to the world (its length) and runs it through Bullet; false when
+    // it misses the world.
+    bool castRay(RayCollector& cb);
     // Syncs the live colliders of `o` and its watched descendants; answers whether there were any.
     bool syncBelow(GameObject& o);
     void rebuildMesh(const MeshCollider& m, ColliderBody& b);
