@@ -1,17 +1,22 @@
 // Registers this subsystem's component types with the scene-data loader.
 #include "GameRegistry.h"
 #include "frontend/AchievementScript.h"
+#include "frontend/AchievementUI.h"
+#include "frontend/ButtonDecorations.h"
 #include "frontend/BuyObjectScript.h"
 #include "frontend/ButtonScript.h"
 #include "frontend/CountryScripts.h"
 #include "frontend/EnterLevelScript.h"
 #include "frontend/LevelListWidgets.h"
+#include "frontend/LevelSelectTabs.h"
 #include "frontend/LoadingMainScript.h"
 #include "frontend/MainMenuUIManagerScript.h"
 #include "frontend/MenuPanels.h"
 #include "frontend/MilitaryRankAndEquipScript.h"
 #include "frontend/OptionScript.h"
+#include "frontend/OptionSwitches.h"
 #include "frontend/SelectWaveScript.h"
+#include "frontend/SmallMenuWidgets.h"
 #include "frontend/StartMenu.h"
 #include "frontend/StartMenu_LoadingScript.h"
 #include "frontend/StoreItems.h"
@@ -36,6 +41,35 @@ void registerFrontendTypes() {
     ComponentRegistry::add<AchievementScript>();
     ComponentRegistry::add<MilitaryRankAndEquipScript>();
     ComponentRegistry::add<RotateCharacterScript>();
+    ComponentRegistry::add<LeftAndRightRotationScript>();
+    // The level-select tabs, the achievements, the options and the button dressings.
+    ComponentRegistry::add<SelectLevel_MapScript>();
+    ComponentRegistry::add<SelectLevel_AchievementScript>();
+    ComponentRegistry::add<SelectLevel_MissionScript>();
+    ComponentRegistry::add<SelectLevel_Mission_missionIconScript>();
+    ComponentRegistry::add<SelectLevel_CameraAspectScript>();
+    ComponentRegistry::add<SelectAchievementScript>();
+    ComponentRegistry::add<AchievementIconMoveScript>();
+    ComponentRegistry::add<SelectLevel_OptionScript>();
+    ComponentRegistry::add<SelectLevel_Option_MusicScript>();
+    ComponentRegistry::add<SelectLevel_Option_SoundScript>();
+    ComponentRegistry::add<SelectLevel_Option_AutoAimScript>();
+    ComponentRegistry::add<OptionHelper>();
+    ComponentRegistry::add<SelectMusicScript>();
+    ComponentRegistry::add<SelectSoundScript>();
+    ComponentRegistry::add<SelectQualityScript>();
+    ComponentRegistry::add<SelectFullScreenScript>();
+    ComponentRegistry::add<ButtonStateScript>();
+    ComponentRegistry::add<ButtonFontColorScript>();
+    ComponentRegistry::add<ButtonFontAndIconMoveScript>();
+    // Small widgets and the cutscene exits.
+    ComponentRegistry::add<AttributeTitleScript>();
+    ComponentRegistry::add<EnterAndCancelPromptScript>();
+    ComponentRegistry::add<copter_DownScript>();
+    ComponentRegistry::add<ConnectLogoInGameScript>();
+    ComponentRegistry::add<Credits>();
+    ComponentRegistry::add<iPhoneTune>();
+    ComponentRegistry::add<CutScreenControl>();
     // Level lists.
     ComponentRegistry::add<SelectWaveScript>();
     ComponentRegistry::add<EnterLevelScript>();

@@ -214,7 +214,7 @@ TEST_F(GameExe, BadPathsExitTwoAndTouchNothing) {
 
 TEST_F(GameExe, AStoreStillLockedAfterTheWaitExitsTwoAndIsUntouched) {
     const fs::path prefs = dir_ / "p.sqlite";
-    ASSERT_EQ(run({"--frames", "2", "--prefs", prefs.string()}).status, 0);
+    ASSERT_EQ(run({"--scene", "Demo", "--frames", "2", "--prefs", prefs.string()}).status, 0);
     const std::string bytes = readFile(prefs);
     const pid_t holder = testing_support::holdStoreLock(prefs.string(), 30.0);
     ASSERT_GT(holder, 0);

@@ -59,7 +59,7 @@ TEST(Script, BadLinesNameTheFileAndTheLine) {
         // Bad input is quoted escaped and shortened.
         {std::string("jump\0\x01\x7f\xff", 8), 1,
          "s.txt:1: unknown command \"jump\\x00\\x01\\x7f\\xff\" (commands: wait, quit, touch, key, mouse, mousebutton, "
-         "button)"},
+         "button, tap, drag)"},
         {"key down " + std::string(10'000'000, 'K'), 1,
          "s.txt:1: key: unknown key \"" + std::string(77, 'K') + "...\" (key down|up NAME)"},
     };
