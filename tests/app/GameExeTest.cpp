@@ -218,7 +218,7 @@ TEST_F(GameExe, AStoreStillLockedAfterTheWaitExitsTwoAndIsUntouched) {
     const std::string bytes = readFile(prefs);
     const pid_t holder = testing_support::holdStoreLock(prefs.string(), 30.0);
     ASSERT_GT(holder, 0);
-    const Result r = run({"--frames", "2", "--prefs", prefs.string()});
+    const Result r = run({"--scene", "Demo", "--frames", "2", "--prefs", prefs.string()});
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     EXPECT_EQ(r.status, 2);
