@@ -59,7 +59,7 @@ struct Frame {
     int uiStatus = -1;
 };
 
-class Map4Run : public map_run::MapRun<Frame> {
+class Map4RunTest : public map_run::MapRun<Frame> {
 protected:
     void SetUp() override { enter("Map(4)", kLevelIndex); }
 
@@ -107,7 +107,7 @@ protected:
     std::map<std::string, std::string> winLabels;
 };
 
-TEST_F(Map4Run, OneGrenadeChainsTheBarrelsAndTheCarThenThePickupsLeadToTheGate) {
+TEST_F(Map4RunTest, OneGrenadeChainsTheBarrelsAndTheCarThenThePickupsLeadToTheGate) {
     play();
     ASSERT_FALSE(frames.empty());
 

@@ -57,7 +57,7 @@ struct Frame {
     std::map<std::string, std::string> win;
 };
 
-class Map6Run : public map_run::MapRun<Frame> {
+class Map6RunTest : public map_run::MapRun<Frame> {
 protected:
     void SetUp() override { enter("Map(6)", kLevelIndex); }
 
@@ -109,7 +109,7 @@ protected:
 
 };
 
-TEST_F(Map6Run, TenKillsThenBulletTimeSlowsTheEnemiesForFiveSecondsAndTheBomberBlowsUpByThePlayer) {
+TEST_F(Map6RunTest, TenKillsThenBulletTimeSlowsTheEnemiesForFiveSecondsAndTheBomberBlowsUpByThePlayer) {
     play();
     ASSERT_FALSE(frames.empty());
     const float attack = game::UIDatabaseScript::getATKAttribute();
