@@ -74,8 +74,9 @@ std::string perLevel(const std::vector<int>& first) {
 }
 
 struct Leg {
-    const char* name;   // its "#>" line; "quit" is the whole road to its scripted quit
-    Saved changes;      // what this leg saves, over what the legs before it left
+    const char* name;  // its "#>" line; "quit" is the whole road to its scripted quit
+    const char* at;    // the scene it ends in, with ": lost" on a loss screen
+    Saved changes;     // what this leg saves, over what the legs before it left
 };
 
 void PrintTo(const Leg& leg, std::ostream* os) { *os << leg.name; }
@@ -86,7 +87,7 @@ const std::vector<Leg>& legs() {
         // A new game wipes the (empty) progress, marks a game as started and keeps the language
         // (none yet), then the data store's first run writes its defaults; the tutorial level is
         // loaded. The data store's start-up saves the second weapon and rewrites its key.
-        {"new game",
+        {"new game", "HowToPlay",
          {{"New Game", "string 1"}, {"setCurrentSelectLanguage", "string "}, {"init", "string true"}, {"C", "string 1"},
           {"currentMoney", "float 2500"}, {"EverMoney", "float 2500"}, {"setIncrementalMoney", "float 0"},
           {"currentLevelNum", "int 1"}, {"lastEmpiricalValue", "float 0.2"},
@@ -103,54 +104,54 @@ const std::vector<Leg>& legs() {
         // The tutorial level's eight soldiers, 100 points each, no head shot, best score of level 0;
         // level 0 won; its grenades are the tutorial's own and its throws are not counted. Its
         // continue marks the level tutorial done and leaves for the opening cutscene.
-        {"tutorial won",
+        {"tutorial won", "CutSceneStart",
          {{"HowToPlay", "int 1"}, {"completeHowToPlay_1", "int 1"}, {"missionComplete", "string " + perLevel({1})},
           {"highScore", "string " + perLevel({800})}, {"enemyKilled", "int 8"}, {"toolkits_grenades", "int 5"},
           {"grenadeUsed", "int 0"}, {"currentMoney", "float 2500"}}},
         // The level's loss saves the purse and the counters: the two gate guards and the two coins
         // on the road (15 each at level 1); the loss screen records its 200 points as level 1's
         // best; the level is not won.
-        {"Map(2) lost",
+        {"Map(2) lost", "Map(2): lost",
          {{"enemyKilled", "int 10"}, {"currentMoney", "float 2530"}, {"EverMoney", "float 2530"},
           {"setIncrementalMoney", "float 30"}, {"highScore", "string " + perLevel({800, 200})},
           {"missionComplete", "string " + perLevel({1})}}},
         // The retry leaves no coin on the road, so the won attempt pays its five kills in points
         // only; 500 beats 200. The main menu, entered with the tutorial's step counter at 16, opens
         // level-list button 1; its rank bar drains the pending experience, too little for a rank.
-        {"Map(2) won",
+        {"Map(2) won", "MainMenu",
          {{"enemyKilled", "int 15"}, {"highScore", "string " + perLevel({800, 500})},
           {"missionComplete", "string " + perLevel({1, 1})}, {"currentMoney", "float 2530"},
           {"waveStates", "string True|True|False|False|False|False|False"}, {"0_1", "string True"},
           {"lastEmpiricalValue", "float 0"}, {"currentLevelNum", "int 1"}, {"completeHowToPlay", kAbsent}}},
         // 2530 - 300 (the MP9's first upgrade) - 1500 (the M-16) - 300 (the first health upgrade);
         // the M-16 bought onto the second bar. The store tables wait for the menu's next save.
-        {"walkthrough",
+        {"walkthrough", "MainMenu",
          {{"completeHowToPlay", "int 1"}, {"currentMoney", "float 430"}, {"EverMoney", "float 430"},
           {"weapons_M-16", "string True"}, {"selectEquipBar", "string vice"}, {"currentViceEquipId", "string M-16"},
           {"handEquip", "string M-16"}, {"currentEquip", kAbsent}, {"LevelMP9", kAbsent}, {"LevelHp", kAbsent}}},
         // 430 + 4000 (the coin pack) - 3000 (the Gatling) - 800 (its first upgrade); the pack counts
         // as money gained. The Gatling, bought onto the second bar and equipped on the main one,
         // swaps places with the MP9.
-        {"store",
+        {"store", "MainMenu",
          {{"currentMoney", "float 630"}, {"EverMoney", "float 630"}, {"setIncrementalMoney", "float 4030"},
           {"weapons_Gatling", "string True"}, {"currentEquip", "string Gatling"}, {"currentViceEquipId", "string MP9"},
           {"handEquip", "string Gatling"}, {"selectEquipBar", "string main"}, {"LevelGatling", kAbsent}}},
         // The locked button refused: no level entry counted, nothing saved.
-        {"level list", {{"data_level_times", kAbsent}}},
+        {"level list", "MainMenu", {{"data_level_times", kAbsent}}},
         // The entry counts one level entry and saves the menu data: the store tables as the store
         // left them (each bought level's next price, its statistics).
-        {"Map(3) entered",
+        {"Map(3) entered", "Map(3)",
          {{"data_level_times", "int 1"}, {"LevelMP9", "int 1"}, {"PriceMP9", "float 600"}, {"AttackMP9", "float 24"},
           {"FireRateMP9", "float 11"}, {"LevelM-16", "int 0"}, {"PriceM-16", "float 500"},
           {"LevelGatling", "int 1"}, {"PriceGatling", "float 1600"}, {"AttackGatling", "float 30"},
           {"FireRateGatling", "float 22"}, {"LevelHp", "int 1"}, {"PriceHp", "float 600"},
           {"toolkitAttributeHp", "float 1100"}, {"defenceSpecialForces", "float 100"}}},
         // Eight soldiers of the three waves, one of them a grenade soldier; no coin; level 2 won.
-        {"Map(3) won",
+        {"Map(3) won", "MainMenu",
          {{"enemyKilled", "int 23"}, {"killGrenadeSoldier", "int 1"}, {"highScore", "string " + perLevel({800, 500, 800})},
           {"missionComplete", "string " + perLevel({1, 1, 1})}, {"currentMoney", "float 630"}}},
         // With the walkthrough done the quit keeps the game.
-        {"quit", {{"New Game", "string 1"}, {"completeHowToPlay", "int 1"}}},
+        {"quit", "", {{"New Game", "string 1"}, {"completeHowToPlay", "int 1"}}},
     };
     return table;
 }
@@ -211,16 +212,20 @@ TEST(PlaythroughRoad, ItsLegsAreTheTablesInOrder) {
     EXPECT_EQ(inRoad, inTable);
 }
 
-// The same road in this process: the scenes in order, with each level's loss and win screens.
+// The same road in this process: the scenes in order, with each level's loss and win screens, and
+// where each leg ends.
 TEST(PlaythroughRoad, PassesEveryScreenInOrder) {
+    std::map<int, std::string> legAt;  // frames played -> leg
+    for (const auto& [name, frames] : legEnds()) legAt[frames] = name;
     testing_support::TestWorld tw;
     scripted_level::openContent(tw);
     ASSERT_TRUE(tw.world().loadSceneNow(tw.world().content()->startScene()));
     app::ScriptPlayer script(app::loadScript(roadFile()));
     std::string scene = tw.world().sceneName();
     std::vector<std::string> road{scene};
+    std::map<std::string, std::string> ended;  // leg -> where
     int screen = -1;
-    for (int i = 0; i < 20000 && !tw.world().hasQuit(); ++i) {
+    for (int played = 1; played <= 20000 && !tw.world().hasQuit(); ++played) {
         script.beforeFrame();
         tw.step(1, 1.0 / 60.0);
         if (tw.world().hasQuit()) break;
@@ -230,11 +235,18 @@ TEST(PlaythroughRoad, PassesEveryScreenInOrder) {
         if (now != screen && (now == game::InGameUIMain::UI_LOSS || now == game::InGameUIMain::UI_WIN))
             road.push_back(scene + (now == game::InGameUIMain::UI_WIN ? ": won" : ": lost"));
         screen = now;
+        if (const auto it = legAt.find(played); it != legAt.end())
+            ended[it->second] = now == game::InGameUIMain::UI_LOSS ? scene + ": lost" : scene;
     }
     EXPECT_TRUE(tw.world().hasQuit()) << "the road ends on its scripted quit";
     EXPECT_EQ(road, (std::vector<std::string>{"StartMenu", "HowToPlay", "HowToPlay: won", "Loading", "CutSceneStart",
                                               "Loading", "Map(2)", "Map(2): lost", "Map(2): won", "Loading",
                                               "MainMenu", "Loading", "Map(3)", "Map(3): won", "Loading", "MainMenu"}));
+    for (const Leg& leg : legs()) {
+        if (*leg.at) {
+            EXPECT_EQ(ended[leg.name], leg.at) << "where \"" << leg.name << "\" ends";
+        }
+    }
 }
 
 }  // namespace
