@@ -4,6 +4,7 @@
 #include "frontend/BuyObjectScript.h"
 #include "frontend/ButtonScript.h"
 #include "frontend/CountryScripts.h"
+#include "frontend/CutScreenControl.h"
 #include "frontend/EnterLevelScript.h"
 #include "frontend/LevelListWidgets.h"
 #include "frontend/LoadingMainScript.h"
@@ -84,6 +85,7 @@ void registerFrontendTypes() {
     ComponentRegistry::add<StartMenu_SiteScript>();
     ComponentRegistry::add<StartScene_HowToPlayScript>();
     ComponentRegistry::add<StartScene_HowToPlay_OKScript>();
+    ComponentRegistry::add<CutScreenControl>();
     ComponentRegistry::add<VersionScript>();
     // The language picker.
     ComponentRegistry::add<Country_LanguageScript>();

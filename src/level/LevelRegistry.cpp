@@ -4,6 +4,8 @@
 #include "level/Direct.h"
 #include "level/HowToPlayInSceneScript.h"
 #include "level/HowToPlayManagerScript.h"
+#include "level/HowToPlaySteps.h"
+#include "level/HowToPlayWalkthrough.h"
 #include "level/InGameUI.h"
 #include "level/InGameUIMain.h"
 #include "level/InLevelScreens.h"
@@ -78,7 +80,26 @@ void registerLevelTypes() {
     ComponentRegistry::add<AchievementUI>();
     ComponentRegistry::add<AdmobScript>();
     ComponentRegistry::add<HowToPlayInSceneScript>();
+    ComponentRegistry::add<HowToPlay_AllSteps_OkScript>();
+    ComponentRegistry::add<HowToPlay_One_OKScript>();
+    ComponentRegistry::add<HowToPlay_Four_EnterBlockScript>();
+    ComponentRegistry::add<HowToPlay_Seven_EnterBloodBlockScript>();
+    ComponentRegistry::add<HowToPlay_CoinScript>();
+    ComponentRegistry::add<HowToPlay_Thirteen_Step_oilBarrelScript>();
+    ComponentRegistry::add<HowToPlay_ResumeScript>();
+    ComponentRegistry::add<HowToPlayManagerScript>();
     ComponentRegistry::add<howToPlayButtoncript>();
+    ComponentRegistry::add<HowToPlay_Arrow_moveScript>();
+    ComponentRegistry::add<NPCWritingDisplayScript>();
+    ComponentRegistry::add<HowToPlay_M9_BuyScript>();
+    ComponentRegistry::add<HowToPlay_ReplaceScript>();
+    ComponentRegistry::add<HowToPlay_M16_BuyScript>();
+    ComponentRegistry::add<HowToPlay_M16_EquipScript>();
+    ComponentRegistry::add<HowToPlay_PowerScript>();
+    ComponentRegistry::add<HowToPlay_Power_HpScript>();
+    ComponentRegistry::add<HowToPlay_Power_AttackScript>();
+    ComponentRegistry::add<HowToPlay_Power_SpeedScript>();
+    ComponentRegistry::add<HowToPlay_MissionScript>();
 }
 
 }  // namespace game
