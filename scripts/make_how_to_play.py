@@ -97,8 +97,8 @@ def label(name, key, pos=(0, 0), font=24, depth=40, extra=(), box=None, active=T
 
 def prompt(name, key):
     """A sergeant's prompt: who speaks and what he says, at the top of the screen."""
-    return obj(name, pos=(0, 150), active=False, children=[
-        label("Speaker", "tutorial.sergeant", (-300, 40), 22),
+    return obj(name, pos=(0, 250), active=False, children=[
+        label("Speaker", "tutorial.sergeant", (0, 36), 22),
         label("Text", key, (0, 0), 24)])
 
 
@@ -116,7 +116,8 @@ PROMPTS = [
     ("fourteen_step_npcPrompt", "Prompt15", "tutorial.step15"),
 ]
 
-# The key hints stand beside the HUD buttons they name; they hide with the HUD.
+# The key hints stand beside the HUD buttons they name. They stay off the HUD's screens, whose
+# switching shows every child: the tutorial alone shows and hides them.
 KEY_HINTS = [
     ("QIcon", "QHint", "tutorial.key_q", (560, 200)),
     ("QIcon_2", "QHintArrow", "tutorial.key_arrow", (560, 170)),
@@ -148,11 +149,11 @@ def dress_hud(hud):
     """The tutorial's parts on the shared HUD: its panels, the key hints, its own grenade count
     and the pause screen's resume reporting to it."""
     anchor = child(hud, "Camera/Anchor")
-    anchor["children"].append(tutorial_ui())
-    in_game = child(anchor, "InGame")
+    ui = tutorial_ui()
     for _, name, key, pos in KEY_HINTS:
-        in_game["children"].append(label(name, key, pos, 20, 30))
-    in_game["children"].append(label("NewGrenadeNumIcon", "tutorial.grenades", (470, 60), 24, 30))
+        ui["children"].append(label(name, key, pos, 20, 30))
+    ui["children"].append(label("NewGrenadeNumIcon", "tutorial.grenades", (470, 60), 24, 30))
+    anchor["children"].append(ui)
     resume = child(anchor, "Pause/Resume")
     resume["components"].append({"type": "HowToPlay_ResumeScript"})
 
@@ -267,12 +268,12 @@ def tutorial():
         "three_step_controlPrompt": ref(f"{TUTORIAL_UI}/ControlsPicture"),
         "four_step_Destination": ref("Tutorial/Destination"),
         "four_step_DestinationArrow": ref("Tutorial/Arrow"),
-        "QIcon": ref(f"{HUD}/InGame/QHint"),
-        "QIcon_2": ref(f"{HUD}/InGame/QHintArrow"),
+        "QIcon": ref(f"{TUTORIAL_UI}/QHint"),
+        "QIcon_2": ref(f"{TUTORIAL_UI}/QHintArrow"),
         "six_step_enemy": tpl("CloseSoldier"),
         "six_step_enemyPostion": ref(f"{places}/Six"),
         "seven_step_bloodBlock": ref("Tutorial/BloodBlock"),
-        "space": ref(f"{HUD}/InGame/SpaceHint"),
+        "space": ref(f"{TUTORIAL_UI}/SpaceHint"),
         "nine_step_enemy": [tpl("GunSoldier")] * len(NINE_ENEMIES),
         "nine_step_enemyPosition": [ref(f"{places}/Nine{i}") for i in range(len(NINE_ENEMIES))],
         "eleven_step_enemy": [tpl("GunSoldier")] * len(ELEVEN_ENEMIES),
@@ -282,10 +283,10 @@ def tutorial():
         "oilBarrel_GameObject": ref("Tutorial/OilBarrel"),
         "allStep_Ok": ref(f"{TUTORIAL_UI}/OK"),
         "coinGameObject": ref("Tutorial/Coin"),
-        "E": ref(f"{HUD}/InGame/EHint"),
+        "E": ref(f"{TUTORIAL_UI}/EHint"),
         "GrenadeNum": ref(f"{HUD}/InGame/GrenadeNum"),
-        "NewGrenadeNumIcon": ref(f"{HUD}/InGame/NewGrenadeNumIcon"),
-        "R": ref(f"{HUD}/InGame/RHint"),
+        "NewGrenadeNumIcon": ref(f"{TUTORIAL_UI}/NewGrenadeNumIcon"),
+        "R": ref(f"{TUTORIAL_UI}/RHint"),
         "winSource": ref("HowToPlay/WinSound"),
     }
     for field, name, _ in PROMPTS:

@@ -134,7 +134,7 @@ public:
         return out;
     }
 
-private:
+protected:
     void record(const std::string& name, std::initializer_list<float> args = {}, const std::string& text = {}) {
         std::string line = name + "(";
         bool first = true;
