@@ -21,6 +21,9 @@ import json
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from make_menus import obj as menu_obj, ref  # noqa: E402  the scene helpers the menus use
+
 ROOT = Path(__file__).resolve().parent.parent
 SCENES = ROOT / "content" / "scenes"
 SHARED_FROM = SCENES / "Map(3).json"
@@ -46,32 +49,10 @@ TWELVE_ENEMIES = [(LINE - 1.2, 0, 73.5), (LINE + 1.2, 0, 73.5)]
 
 
 def obj(name, pos=None, scale=None, comps=(), children=(), layer=None, tag=None, active=True):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
+    o = menu_obj(name, comps, children, pos, scale, active, tag)
     if layer:
         o["layer"] = layer
-    if not active:
-        o["active"] = False
-    t = {}
-    if pos is not None:
-        t["position"] = list(pos) + [0] * (3 - len(pos))
-    if scale is not None:
-        t["scale"] = list(scale) + [1] * (3 - len(scale))
-    if t:
-        o["transform"] = t
-    if comps:
-        o["components"] = list(comps)
-    if children:
-        o["children"] = list(children)
     return o
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
 
 
 def tpl(name):

@@ -395,15 +395,20 @@ void HowToPlayInSceneScript::stepFour() {
     input().Enable(true);
 }
 
-void HowToPlayInSceneScript::stepFive() {
-    displayNpcPromptJudge(wantNpcPrompt, five_step_ChangeWeapon.get());
+void HowToPlayInSceneScript::keyStep(const Object& prompt, bool& init, const Object& hint, const char* what, KeyCode key,
+                                     const char* mark, bool& complete) {
+    displayNpcPromptJudge(wantNpcPrompt, prompt.get());
     if (!runStep) return;
-    if (five_step_Init) {
-        five_step_Init = false;
+    if (init) {
+        init = false;
         input().Enable(true);
-        show(QIcon, "QIcon");
+        show(hint, what);
     }
-    if (Input::GetKeyUp(KeyCode::Q) || platform::Prefs::getInt("Five_Step", 0) == 1) completeFiveStep = true;
+    if (Input::GetKeyUp(key) || platform::Prefs::getInt(mark, 0) == 1) complete = true;
+}
+
+void HowToPlayInSceneScript::stepFive() {
+    keyStep(five_step_ChangeWeapon, five_step_Init, QIcon, "QIcon", KeyCode::Q, "Five_Step", completeFiveStep);
 }
 
 void HowToPlayInSceneScript::stepSix() {
@@ -477,14 +482,7 @@ void HowToPlayInSceneScript::stepTen() {
 }
 
 void HowToPlayInSceneScript::stepEleven() {
-    displayNpcPromptJudge(wantNpcPrompt, R_Event_NpcPrompt.get());
-    if (!runStep) return;
-    if (add_R_Event_Init) {
-        add_R_Event_Init = false;
-        input().Enable(true);
-        show(R, "R");
-    }
-    if (Input::GetKeyUp(KeyCode::R) || platform::Prefs::getInt("R_Event", 0) == 1) completeREvent = true;
+    keyStep(R_Event_NpcPrompt, add_R_Event_Init, R, "R", KeyCode::R, "R_Event", completeREvent);
 }
 
 void HowToPlayInSceneScript::stepTwelve() {

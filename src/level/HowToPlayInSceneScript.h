@@ -10,6 +10,10 @@
 #include "platform/Object.h"
 #include "platform/math.h"
 
+namespace platform {
+enum class KeyCode;
+}
+
 namespace game {
 
 class InGameUIMain;
@@ -111,6 +115,10 @@ public:
 private:
     void stepThree();
     void stepFour();
+    // Steps 5 and 11: the key's hint, done when the key is released or its on-screen button's mark
+    // is saved.
+    void keyStep(const Object& prompt, bool& init, const Object& hint, const char* what, platform::KeyCode key,
+                 const char* mark, bool& complete);
     void stepFive();
     void stepSix();
     void stepSeven();

@@ -1,5 +1,7 @@
 #include "level/HowToPlayManagerScript.h"
 
+#include <algorithm>
+
 #include "core/UIDatabaseScript.h"
 #include "frontend/ButtonScript.h"
 #include "frontend/MainMenuUIManagerScript.h"
@@ -99,6 +101,55 @@ std::vector<platform::Method> HowToPlayManagerScript::byName() {
     return {platform::method("howToPlay_Start", &HowToPlayManagerScript::howToPlay_Start)};
 }
 
+using M = HowToPlayManagerScript;
+
+struct HowToPlayManagerScript::Hint {
+    M::Object M::*field;
+    const char* name;
+    bool display;  // a display is logged when missing, a prompt skipped
+};
+struct HowToPlayManagerScript::StepHints {
+    int step;
+    bool M::*shownOnce;
+    std::vector<Hint> hide, show;
+};
+
+#define DISPLAY(f) Hint{&M::f, #f, true}
+#define PROMPT(f) Hint{&M::f, #f, false}
+// The step-19 hints are the ones named for step twenty, and the other way round.
+const std::vector<HowToPlayManagerScript::StepHints>& HowToPlayManagerScript::stepHints() {
+    static const std::vector<StepHints> table{
+        {17, &M::seventeen_Step_init, {}, {DISPLAY(seventeen_Step_Display), PROMPT(seventeen_Step_DisplayPrompt)}},
+        {18, &M::eightteen_Step_init, {DISPLAY(seventeen_Step_Display), PROMPT(seventeen_Step_DisplayPrompt)},
+         {DISPLAY(eightteen_Step_Display)}},
+        {19, &M::nineteen_Step_init, {DISPLAY(eightteen_Step_Display)},
+         {DISPLAY(twenty_Step_Display), PROMPT(twenty_Step_DisplayPrompt)}},
+        {20, &M::twenty_Step_init, {DISPLAY(twenty_Step_Display), PROMPT(twenty_Step_DisplayPrompt)},
+         {DISPLAY(nineteen_Step_Display), PROMPT(nineteen_Step_DisplayPrompt)}},
+        {21, &M::twentyOne_Step_init, {DISPLAY(twenty_Step_Display), PROMPT(twenty_Step_DisplayPrompt)},
+         {DISPLAY(twentyOne_Step_Display), PROMPT(twentyOne_Step_DisplayPrompt)}},
+        {22, &M::twentyTwo_Step_init,
+         {DISPLAY(twentyOne_Step_Display), PROMPT(twentyOne_Step_DisplayPrompt), DISPLAY(nineteen_Step_Display),
+          PROMPT(nineteen_Step_DisplayPrompt)},
+         {DISPLAY(twentyTwo_Step_Display), PROMPT(twentyTwo_Step_DisplayPrompt)}},
+        {23, &M::twentyThree_Step_init, {DISPLAY(twentyTwo_Step_Display), PROMPT(twentyTwo_Step_DisplayPrompt)},
+         {DISPLAY(twentyThree_Step_Display), PROMPT(twentyThree_Step_DisplayPrompt)}},
+        {24, &M::twentyFour_Step_init, {DISPLAY(twentyThree_Step_Display), PROMPT(twentyThree_Step_DisplayPrompt)},
+         {DISPLAY(twentyFour_Step_Display)}},
+        {25, &M::twentyFive_Step_init, {DISPLAY(twentyFour_Step_Display)}, {DISPLAY(twentyFive_Step_Display)}},
+        {26, &M::twentySix_Step_init,
+         {DISPLAY(twentyFive_Step_Display), DISPLAY(twentyThree_Step_Display), PROMPT(twentyThree_Step_DisplayPrompt)},
+         {DISPLAY(twentySix_Step_Display), PROMPT(twentySix_Step_DisplayPrompt)}},
+        {27, nullptr,
+         {DISPLAY(twentyThree_Step_Display), DISPLAY(twentyFive_Step_Display), DISPLAY(twentySix_Step_Display),
+          PROMPT(twentyThree_Step_DisplayPrompt), PROMPT(twentySix_Step_DisplayPrompt)},
+         {}},
+    };
+    return table;
+}
+#undef DISPLAY
+#undef PROMPT
+
 void HowToPlayManagerScript::init() {
     platform::Log::info("HowToplay");
     currentStatus = 0;
@@ -127,15 +178,8 @@ void HowToPlayManagerScript::Start() {
     seventeen_Step_init = eightteen_Step_init = nineteen_Step_init = twenty_Step_init = twentyOne_Step_init = true;
     twentyTwo_Step_init = twentyThree_Step_init = twentyFour_Step_init = twentyFive_Step_init = true;
     twentySix_Step_init = true;
-    for (const Object* o : {&seventeen_Step_Display, &eightteen_Step_Display, &nineteen_Step_Display,
-                            &twenty_Step_Display, &twentyOne_Step_Display, &twentyTwo_Step_Display,
-                            &twentyThree_Step_Display, &twentyFour_Step_Display, &twentyFive_Step_Display,
-                            &twentySix_Step_Display})
-        hideDisplay(*o, "a walkthrough display");
-    for (const Object* o : {&seventeen_Step_DisplayPrompt, &nineteen_Step_DisplayPrompt, &twenty_Step_DisplayPrompt,
-                            &twentyOne_Step_DisplayPrompt, &twentyTwo_Step_DisplayPrompt,
-                            &twentyThree_Step_DisplayPrompt, &twentySix_Step_DisplayPrompt})
-        hidePrompt(*o);
+    for (const StepHints& h : stepHints())
+        for (const Hint& hint : h.show) setHint(hint, false);
     ButtonScript* relay = button.get();
     if (!relay) onceLog_.warning("HowToPlayManagerScript: no ButtonScript; the store is not opened");
     if (!Prefs::hasKey(kWalkthroughDone)) {
@@ -151,130 +195,40 @@ void HowToPlayManagerScript::Start() {
     }
 }
 
-void HowToPlayManagerScript::showDisplay(const Object& o, const char* what) {
-    if (GameObject* g = o.get())
-        g->setActiveRecursively(true);
-    else
-        onceLog_.warning(std::string("HowToPlayManagerScript: ") + what + " is not set; skipped");
-}
-
-void HowToPlayManagerScript::hideDisplay(const Object& o, const char* what) {
-    if (GameObject* g = o.get())
-        g->setActiveRecursively(false);
-    else
-        onceLog_.warning(std::string("HowToPlayManagerScript: ") + what + " is not set; skipped");
-}
-
-void HowToPlayManagerScript::showPrompt(const Object& o) {
-    if (GameObject* g = o.get()) g->setActiveRecursively(true);
-}
-
-void HowToPlayManagerScript::hidePrompt(const Object& o) {
-    if (GameObject* g = o.get()) g->setActiveRecursively(false);
-}
-
 void HowToPlayManagerScript::Update() {
     if (!Prefs::hasKey(kWalkthroughDone)) walkthroughStep();
 }
 
+void HowToPlayManagerScript::setHint(const Hint& hint, bool on) {
+    GameObject* g = (this->*hint.field).get();
+    if (g)
+        g->setActiveRecursively(on);
+    else if (hint.display)
+        onceLog_.warning(std::string("HowToPlayManagerScript: ") + hint.name + " is not set; skipped");
+}
+
 void HowToPlayManagerScript::walkthroughStep() {
-    auto once = [](bool& flag) {
-        const bool first = flag;
-        flag = false;
-        return first;
-    };
-    switch (currentSteps) {
-        case 17:
-            if (once(seventeen_Step_init)) {
-                showDisplay(seventeen_Step_Display, "seventeen_Step_Display");
-                showPrompt(seventeen_Step_DisplayPrompt);
-            }
-            break;
-        case 18:
-            if (once(eightteen_Step_init)) {
-                hideDisplay(seventeen_Step_Display, "seventeen_Step_Display");
-                hidePrompt(seventeen_Step_DisplayPrompt);
-                showDisplay(eightteen_Step_Display, "eightteen_Step_Display");
-            }
-            // In the hierarchy: the store's pager may switch the button or a page above it.
-            if (GameObject* m = M16.get())
-                if (m->activeInHierarchy()) currentSteps = 19;
-            if (!M16) onceLog_.warning("HowToPlayManagerScript: M16 is not set; step 18 waits");
-            break;
-        case 19:
-            if (once(nineteen_Step_init)) {
-                hideDisplay(eightteen_Step_Display, "eightteen_Step_Display");
-                showDisplay(twenty_Step_Display, "twenty_Step_Display");
-                showPrompt(twenty_Step_DisplayPrompt);
-            }
-            break;
-        case 20:
-            if (once(twenty_Step_init)) {
-                hideDisplay(twenty_Step_Display, "twenty_Step_Display");
-                hidePrompt(twenty_Step_DisplayPrompt);
-                showDisplay(nineteen_Step_Display, "nineteen_Step_Display");
-                showPrompt(nineteen_Step_DisplayPrompt);
-            }
-            break;
-        case 21:
-            if (once(twentyOne_Step_init)) {
-                hideDisplay(twenty_Step_Display, "twenty_Step_Display");
-                hidePrompt(twenty_Step_DisplayPrompt);
-                showDisplay(twentyOne_Step_Display, "twentyOne_Step_Display");
-                showPrompt(twentyOne_Step_DisplayPrompt);
-            }
-            break;
-        case 22:
-            if (once(twentyTwo_Step_init)) {
-                hideDisplay(twentyOne_Step_Display, "twentyOne_Step_Display");
-                hidePrompt(twentyOne_Step_DisplayPrompt);
-                hideDisplay(nineteen_Step_Display, "nineteen_Step_Display");
-                hidePrompt(nineteen_Step_DisplayPrompt);
-                showDisplay(twentyTwo_Step_Display, "twentyTwo_Step_Display");
-                showPrompt(twentyTwo_Step_DisplayPrompt);
-            }
-            break;
-        case 23:
-            if (once(twentyThree_Step_init)) {
-                hideDisplay(twentyTwo_Step_Display, "twentyTwo_Step_Display");
-                hidePrompt(twentyTwo_Step_DisplayPrompt);
-                showDisplay(twentyThree_Step_Display, "twentyThree_Step_Display");
-                showPrompt(twentyThree_Step_DisplayPrompt);
-            }
-            break;
-        case 24:
-            if (once(twentyFour_Step_init)) {
-                hideDisplay(twentyThree_Step_Display, "twentyThree_Step_Display");
-                hidePrompt(twentyThree_Step_DisplayPrompt);
-                showDisplay(twentyFour_Step_Display, "twentyFour_Step_Display");
-            }
-            break;
-        case 25:
-            if (once(twentyFive_Step_init)) {
-                hideDisplay(twentyFour_Step_Display, "twentyFour_Step_Display");
-                showDisplay(twentyFive_Step_Display, "twentyFive_Step_Display");
-            }
-            break;
-        case 26:
-            if (once(twentySix_Step_init)) {
-                hideDisplay(twentyFive_Step_Display, "twentyFive_Step_Display");
-                hideDisplay(twentyThree_Step_Display, "twentyThree_Step_Display");
-                hidePrompt(twentyThree_Step_DisplayPrompt);
-                showDisplay(twentySix_Step_Display, "twentySix_Step_Display");
-                showPrompt(twentySix_Step_DisplayPrompt);
-            }
-            break;
-        case 27:
-            platform::Log::info("UIDatabaseScript.IsMissionComplete( 1 ) = " +
-                                std::to_string(UIDatabaseScript::IsMissionComplete(1)));
-            hideDisplay(twentyThree_Step_Display, "twentyThree_Step_Display");
-            hideDisplay(twentyFive_Step_Display, "twentyFive_Step_Display");
-            hideDisplay(twentySix_Step_Display, "twentySix_Step_Display");
-            hidePrompt(twentyThree_Step_DisplayPrompt);
-            hidePrompt(twentySix_Step_DisplayPrompt);
-            Prefs::setInt(kWalkthroughDone, 1);
-            break;
-        default: break;
+    const auto& table = stepHints();
+    const auto it = std::find_if(table.begin(), table.end(), [](const StepHints& h) { return h.step == currentSteps; });
+    if (it == table.end()) return;
+    // The shows of a step run once; step 27's end runs every frame it is reached.
+    if (!it->shownOnce || this->*(it->shownOnce)) {
+        if (it->shownOnce) this->*(it->shownOnce) = false;
+        for (const Hint& h : it->hide) setHint(h, false);
+        for (const Hint& h : it->show) setHint(h, true);
+    }
+    if (currentSteps == 18) {
+        // In the hierarchy: the store's pager may switch the button or a page above it.
+        if (GameObject* m = M16.get()) {
+            if (m->activeInHierarchy()) currentSteps = 19;
+        } else {
+            onceLog_.warning("HowToPlayManagerScript: M16 is not set; step 18 waits");
+        }
+    }
+    if (currentSteps == 27) {
+        platform::Log::info("UIDatabaseScript.IsMissionComplete( 1 ) = " +
+                            std::to_string(UIDatabaseScript::IsMissionComplete(1)));
+        Prefs::setInt(kWalkthroughDone, 1);
     }
 }
 

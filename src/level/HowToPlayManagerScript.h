@@ -83,11 +83,12 @@ public:
 private:
     void init();
     void walkthroughStep();
+    struct Hint;
+    struct StepHints;
+    // What each step hides and shows once, on entering it.
+    static const std::vector<StepHints>& stepHints();
     // "Show" and "hide" with the children; a missing display is logged once, a missing prompt skipped.
-    void showDisplay(const Object& o, const char* what);
-    void hideDisplay(const Object& o, const char* what);
-    static void showPrompt(const Object& o);
-    static void hidePrompt(const Object& o);
+    void setHint(const Hint& hint, bool on);
 
     platform::OnceLog onceLog_;
 };

@@ -110,11 +110,10 @@ TEST(HowToPlayManager, TheWalkthroughFollowsTheStoreButtonsToItsEnd) {
 }
 
 TEST(HowToPlayManager, AMissingDisplayIsLoggedOnceAndTheWalkthroughGoesOn) {
-    WalkthroughWorld t({}, "eightteen_Step_Display");
+    WalkthroughWorld t({}, "eightteen_Step_Display");  // hidden at the start, shown at 18, hidden at 19
     game::HowToPlay_M9_BuyScript().OnClick();
     t.frame(3);
     EXPECT_EQ(t.steps(), 19);
-    t.w.expectLog(LogLevel::Warning, "HowToPlayManagerScript: a walkthrough display is not set; skipped");
     t.w.expectLog(LogLevel::Warning, "HowToPlayManagerScript: eightteen_Step_Display is not set; skipped");
 }
 
