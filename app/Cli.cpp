@@ -50,7 +50,7 @@ const std::vector<OptionSpec>& optionTable() {
          [](Options& o, const std::string& v) {
              const auto n = platform::parseInt(v);
              if (!n || *n < 0)
-                 return "--frames needs a whole number of frames, 0 or more, not \"" + v + "\"";
+                 return "--frames needs a whole number of frames, 0 or more, not " + platform::quoted(v);
              o.frames = *n;
              return std::string();
          }},
@@ -124,8 +124,8 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
         }
         const OptionSpec* spec = findOption(name);
         if (!spec) {
-            if (arg.starts_with("-")) return fail("unknown option " + name);
-            return fail("unexpected argument \"" + arg + "\"");
+            if (arg.starts_with("-")) return fail("unknown option " + platform::clipped(name));
+            return fail("unexpected argument " + platform::quoted(arg));
         }
         if (!seen.insert(name).second) return fail(name + " is given twice");
         if (!spec->valueName) {

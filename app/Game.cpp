@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "Demo.h"
+#include "GameSaveSoak.h"
 #include "GameRegistry.h"
 #include "LevelTarget.h"
 #include "Script.h"
@@ -36,6 +37,7 @@ void registerAllTypes() {
     game::registerGameTypes();
     registerDemoTypes();
     registerLevelSceneTypes();
+    platform::ComponentRegistry::add<SaveSoak>();
 }
 
 // The headless host's wiring between services: the toolkit and the immediate-mode GUI read the
@@ -126,8 +128,14 @@ int runGame(const Options& options, std::ostream& err) {
     }
 
     platform::Log::enableConsole(true);
-    // A store that cannot be opened is logged by Prefs and the game goes on with values in memory.
-    platform::Prefs::openFile(prefsFile);
+    // A store that cannot be made is logged by Prefs and the game goes on with values in memory;
+    // one that is refused (not a store, still locked) is never touched, so the game stops.
+    const platform::StoreOpen store = platform::Prefs::openFile(prefsFile);
+    if (store.state == platform::StoreState::Refused) {
+        platform::Log::enableConsole(false);
+        err << "game: " << store.error << "\n";
+        return 2;
+    }
 
     connectHostServices();
     World& world = World::get();
