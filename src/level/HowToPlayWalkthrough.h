@@ -17,24 +17,67 @@ public:
     virtual int nextStep() const = 0;
 };
 
-#define HOW_TO_PLAY_BUTTON(Class, Step, NextStep)                 \
-    class Class : public HowToPlayWalkthroughButton {             \
-        PLATFORM_COMPONENT(Class, HowToPlayWalkthroughButton)     \
-    public:                                                       \
-        int step() const override { return Step; }                \
-        int nextStep() const override { return NextStep; }        \
-    };
+class HowToPlay_M9_BuyScript : public HowToPlayWalkthroughButton {
+    PLATFORM_COMPONENT(HowToPlay_M9_BuyScript, HowToPlayWalkthroughButton)
+public:
+    int step() const override { return 17; }
+    int nextStep() const override { return 18; }
+};
 
-HOW_TO_PLAY_BUTTON(HowToPlay_M9_BuyScript, 17, 18)
-HOW_TO_PLAY_BUTTON(HowToPlay_ReplaceScript, 19, 20)
-HOW_TO_PLAY_BUTTON(HowToPlay_M16_BuyScript, 20, 22)
-HOW_TO_PLAY_BUTTON(HowToPlay_M16_EquipScript, 21, 22)
-HOW_TO_PLAY_BUTTON(HowToPlay_PowerScript, 22, 23)
-HOW_TO_PLAY_BUTTON(HowToPlay_Power_HpScript, 23, 27)
-HOW_TO_PLAY_BUTTON(HowToPlay_Power_AttackScript, 24, 25)
-HOW_TO_PLAY_BUTTON(HowToPlay_Power_SpeedScript, 25, 26)
-HOW_TO_PLAY_BUTTON(HowToPlay_MissionScript, 26, 27)
+class HowToPlay_ReplaceScript : public HowToPlayWalkthroughButton {
+    PLATFORM_COMPONENT(HowToPlay_ReplaceScript, HowToPlayWalkthroughButton)
+public:
+    int step() const override { return 19; }
+    int nextStep() const override { return 20; }
+};
 
-#undef HOW_TO_PLAY_BUTTON
+class HowToPlay_M16_BuyScript : public HowToPlayWalkthroughButton {
+    PLATFORM_COMPONENT(HowToPlay_M16_BuyScript, HowToPlayWalkthroughButton)
+public:
+    int step() const override { return 20; }
+    int nextStep() const override { return 22; }
+};
+
+class HowToPlay_M16_EquipScript : public HowToPlayWalkthroughButton {
+    PLATFORM_COMPONENT(HowToPlay_M16_EquipScript, HowToPlayWalkthroughButton)
+public:
+    int step() const override { return 21; }
+    int nextStep() const override { return 22; }
+};
+
+class HowToPlay_PowerScript : public HowToPlayWalkthroughButton {
+    PLATFORM_COMPONENT(HowToPlay_PowerScript, HowToPlayWalkthroughButton)
+public:
+    int step() const override { return 22; }
+    int nextStep() const override { return 23; }
+};
+
+class HowToPlay_Power_HpScript : public HowToPlayWalkthroughButton {
+    PLATFORM_COMPONENT(HowToPlay_Power_HpScript, HowToPlayWalkthroughButton)
+public:
+    int step() const override { return 23; }
+    int nextStep() const override { return 27; }
+};
+
+class HowToPlay_Power_AttackScript : public HowToPlayWalkthroughButton {
+    PLATFORM_COMPONENT(HowToPlay_Power_AttackScript, HowToPlayWalkthroughButton)
+public:
+    int step() const override { return 24; }
+    int nextStep() const override { return 25; }
+};
+
+class HowToPlay_Power_SpeedScript : public HowToPlayWalkthroughButton {
+    PLATFORM_COMPONENT(HowToPlay_Power_SpeedScript, HowToPlayWalkthroughButton)
+public:
+    int step() const override { return 25; }
+    int nextStep() const override { return 26; }
+};
+
+class HowToPlay_MissionScript : public HowToPlayWalkthroughButton {
+    PLATFORM_COMPONENT(HowToPlay_MissionScript, HowToPlayWalkthroughButton)
+public:
+    int step() const override { return 26; }
+    int nextStep() const override { return 27; }
+};
 
 }  // namespace game

@@ -25,7 +25,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/Singleton.h"
-#include "support/CoreFixtures.h"
+#include "support/RecordingHub.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/PhysicsFixture.h"
 #include "support/TestWorld.h"
 
@@ -37,51 +38,45 @@ using game::InGameUIMain;
 using platform::GameObject;
 using platform::KeyCode;
 
-// The hub double: the recording hub with the level flow, the HUD state and the radar calls the
-// tutorial makes, each written to `calls` with the object it names.
+// The hub double: the level flow, the HUD state and the radar calls the tutorial makes are
+// recorded and stand in for the real steps; the combat calls are recorded and dropped; money
+// reaches the purse as the real hub pays it.
+inline const testing_support::HubRoles kTutorialRoles{
+    .stub = {"AddNoticePoint", "RemoveNoticePoint", "SetPlayerHPRatio", "SetPlayerAPRatio", "GameShowTime", "Resume",
+             "Pause", "MissionComplete", "GameComplete", "ThrowGrenade", "SwitchWeapon", "ChangeBullet",
+             "TriggerBulletTime", "EnemyBirth", "ClearBody", "EnemyDeath", "EnemyBlew", "HeadShoot",
+             "PlayerGrenadeAttack", "EnemyGrenadeAttack", "AddExplo", "RemoveExplo", "GetHPBag", "GetShield",
+             "StartBulletTime", "EndBulletTime", "ShowBulletTimeNotice", "UpdateAP", "NoticeAppear"},
+    .watch = {"EarnMoney"}};
+
 class TutorialHub : public testing_support::RecordingHub {
 public:
+    TutorialHub() : RecordingHub(kTutorialRoles) {}
     InGameUIMain::UI_STATUS status = InGameUIMain::UI_INGAME;
-    std::vector<game::Enemy*> born;
 
     InGameUIMain::UI_STATUS GetUIStatus() override { return status; }
-    void EnemyBirth(game::Enemy* e, bool notice) override {
-        RecordingHub::EnemyBirth(e, notice);
-        born.push_back(e);
-    }
-    void AddNoticePoint(platform::Transform* t) override { record("AddNoticePoint", {}, t ? t->gameObject().name() : "none"); }
-    void RemoveNoticePoint(platform::Transform* t) override {
-        record("RemoveNoticePoint", {}, t ? t->gameObject().name() : "none");
-    }
-    void SetPlayerHPRatio(float r) override { record("SetPlayerHPRatio", {r}); }
-    void SetPlayerAPRatio(float r) override { record("SetPlayerAPRatio", {r}); }
     // As the HUD switches: off in every state but in-game.
     void GameShowTime() override {
-        record("GameShowTime");
+        RecordingHub::GameShowTime();
         status = InGameUIMain::UI_NONE;
         game::GameInput::Instance().Enable(false);
     }
     void Resume() override {
-        record("Resume");
+        RecordingHub::Resume();
         platform::Time::setTimeScale(1.0f);
         status = InGameUIMain::UI_INGAME;
         game::GameInput::Instance().Enable(true);
     }
     void Pause() override {
-        record("Pause");
+        RecordingHub::Pause();
         status = InGameUIMain::UI_PAUSE;
         game::GameInput::Instance().Enable(false);
     }
     int missionZeroAtHubCall = -1;  // level 0's won flag when the hub heard of the win
     void MissionComplete() override {
-        record("MissionComplete");
+        RecordingHub::MissionComplete();
         missionZeroAtHubCall = game::UIDatabaseScript::IsMissionComplete(0);
     }
-    void GameComplete() override { record("GameComplete"); }
-    void ThrowGrenade() override { record("ThrowGrenade"); }
-    void SwitchWeapon() override { record("SwitchWeapon"); }
-    void ChangeBullet() override { record("ChangeBullet"); }
-    void TriggerBulletTime() override { record("TriggerBulletTime"); }
 };
 
 // The level manager's key pump.
@@ -257,7 +252,7 @@ struct TutorialWorld {
         tutorial->setRunStep(true);
         frame();
     }
-    std::vector<std::string> calls(const std::string& name) const { return hub.callsOf(name); }
+    std::vector<std::string> calls(const std::string& name) const { return hub.callsTo(name); }
     bool keyboard() const { return game::GameInput::Instance().Enable(); }
 };
 

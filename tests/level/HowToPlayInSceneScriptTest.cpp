@@ -110,12 +110,12 @@ TEST(HowToPlayInScene, StepFourPromptOkAndTheDestination) {
     EXPECT_FALSE(t.shown("four_step_npcPromptWriting"));
     EXPECT_TRUE(t.keyboard());
     EXPECT_TRUE(t.shown("four_step_Destination"));
-    EXPECT_EQ(t.calls("AddNoticePoint"), Calls{"AddNoticePoint(\"four_step_DestinationArrow\")"});
+    EXPECT_EQ(t.calls("AddNoticePoint"), Calls{"AddNoticePoint(four_step_DestinationArrow)"});
     EXPECT_EQ(t.calls("SetPlayerHPRatio").size(), 3u) << "after every frame of step 4, before and after the OK";
 
     auto& block = t.script<game::HowToPlay_Four_EnterBlockScript>(t.object("four_step_Destination"));
     block.OnTriggerEnter(*t.player);
-    EXPECT_EQ(t.calls("RemoveNoticePoint"), Calls{"RemoveNoticePoint(\"four_step_DestinationArrow\")"});
+    EXPECT_EQ(t.calls("RemoveNoticePoint"), Calls{"RemoveNoticePoint(four_step_DestinationArrow)"});
     EXPECT_FALSE(t.shown("four_step_Destination"));
     EXPECT_EQ(t.steps(), 5);
 }
@@ -176,8 +176,8 @@ TEST(HowToPlayInScene, TheTutorialsEnemiesAreHarmlessAndSeeThePlayer) {
     EXPECT_EQ(six->attackForce, 0.0f);
     EXPECT_TRUE(six->isInVision);
     EXPECT_EQ(six->getComponent<game::DropItem>(), nullptr) << "its drop went at the end of the frame";
-    EXPECT_EQ(t.hub.born, std::vector<game::Enemy*>{six});
-    EXPECT_EQ(t.calls("EnemyBirth"), Calls{"EnemyBirth(0)"});
+    EXPECT_EQ(t.hub.objects<game::Enemy>("EnemyBirth"), std::vector<game::Enemy*>{six});
+    EXPECT_EQ(t.hub.args<bool>("EnemyBirth", 1), std::vector<bool>{false});
 
     // The block of step 7 stands where the enemy last stood, the arrow 13 above it.
     six->transform().setPosition({2, 0, 15});
@@ -270,7 +270,7 @@ TEST(HowToPlayInScene, StepsThirteenToFifteenNeedTheDrumAndTheRiflemenThenWin) {
     t.confirm();
     EXPECT_TRUE(t.shown("four_step_DestinationArrow"));
     level_expect::expectVec(t.object("four_step_DestinationArrow").transform().position(), {0, 13, 60});
-    EXPECT_EQ(t.calls("AddNoticePoint"), Calls{"AddNoticePoint(\"Drum\")"});
+    EXPECT_EQ(t.calls("AddNoticePoint"), Calls{"AddNoticePoint(Drum)"});
     EXPECT_TRUE(t.drum->enabled());
 
     HowToPlayInSceneScript::enemyNum = 0;  // the riflemen down, the drum standing
@@ -283,7 +283,7 @@ TEST(HowToPlayInScene, StepsThirteenToFifteenNeedTheDrumAndTheRiflemenThenWin) {
     EXPECT_EQ(t.steps(), 13);
     EXPECT_FALSE(t.shown("four_step_DestinationArrow"));
     EXPECT_FALSE(t.calls("RemoveNoticePoint").empty());
-    EXPECT_EQ(t.calls("RemoveNoticePoint").back(), "RemoveNoticePoint(\"Drum\")");
+    EXPECT_EQ(t.calls("RemoveNoticePoint").back(), "RemoveNoticePoint(Drum)");
     HowToPlayInSceneScript::enemyNum = 0;
     t.frame();
     ASSERT_EQ(t.steps(), 15);

@@ -10,7 +10,7 @@
 #include "frontend/MainMenuUIManagerScript.h"
 #include "level/HowToPlayManagerScript.h"
 #include "platform/GameObject.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 namespace walkthrough_test {
