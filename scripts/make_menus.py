@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the menu scenes and the sprite atlases they draw from.
 
-Scenes: content/scenes/StartMenu.json, MainMenu.json, Loading.json and Loading_2.json (the
-tutorial level is scripts/make_how_to_play.py's). Atlases: content/atlases/<name>.json, one table
+Scenes: content/scenes/StartMenu.json, MainMenu.json, Loading.json, Loading_2.json and
+HowToPlay.json (a stand-in for the tutorial scene). Atlases: content/atlases/<name>.json, one table
 of sprite names and pixel sizes per atlas, holding every sprite a scene names and every sprite the
 menu code sets by name.
 
@@ -594,7 +594,8 @@ def main_menu_scene():
                           comp("IsolationButtonScript")]),
         buy_window(),
     ])
-    scene = {"objects": [
+    from tutorial_walkthrough import add_walkthrough  # the store walkthrough's hints and companions
+    return add_walkthrough({"objects": [
         camera(), localization(), database(), sounds,
         obj("Layout", [comp("msicPositionScript", wave_perPageDisplayNum=1,
                             waveArrow=[ref(f"{LIST}/waveTitle/ListFrame"), ref(f"{LIST}/waveTitle/leftArrow"),
@@ -608,87 +609,7 @@ def main_menu_scene():
                         comp("RotateCharacterScript")], [obj(c[0]) for c in CHARACTERS]),
         obj("CameraNoise"), obj("CameraSecurity"),
         ui,
-    ]}
-    add_walkthrough(scene)
-    return scene
-
-
-# --- the store walkthrough after the tutorial level ------------------------------------------------
-# Its hints (an arrow bobbing over the button to press, and for most steps the sergeant's prompt)
-# under UI/Walkthrough, its manager, and its button companions added to the store's buttons.
-
-WEAPON_AT = {k: (-270 + 180 * (k % 4), 20) for k in range(len(WEAPONS))}
-TOOLKIT_AT = {k: (-180 + 180 * (k % 3), 20) for k in range(len(TOOLKITS))}
-# step: display field, prompt field (or None), where the arrow points, what the prompt says
-WALKTHROUGH = {
-    17: ("seventeen_Step_Display", "seventeen_Step_DisplayPrompt", WEAPON_AT[0], "walkthrough.mp9"),
-    18: ("eightteen_Step_Display", None, WEAPON_AT[1], None),
-    # The hints of step 19 are the ones named for step twenty, and the other way round.
-    20: ("twenty_Step_Display", "twenty_Step_DisplayPrompt", (-320, -170), "walkthrough.replace"),
-    19: ("nineteen_Step_Display", "nineteen_Step_DisplayPrompt", WEAPON_AT[1], "walkthrough.m16_buy"),
-    21: ("twentyOne_Step_Display", "twentyOne_Step_DisplayPrompt", (WEAPON_AT[1][0], WEAPON_AT[1][1] - 100),
-         "walkthrough.m16_equip"),
-    22: ("twentyTwo_Step_Display", "twentyTwo_Step_DisplayPrompt", (-170, 180), "walkthrough.toolkits"),
-    23: ("twentyThree_Step_Display", "twentyThree_Step_DisplayPrompt", TOOLKIT_AT[2], "walkthrough.hp"),
-    24: ("twentyFour_Step_Display", None, TOOLKIT_AT[1], None),
-    25: ("twentyFive_Step_Display", None, TOOLKIT_AT[0], None),
-    26: ("twentySix_Step_Display", "twentySix_Step_DisplayPrompt", (-560, -60), "walkthrough.missions"),
-}
-# The store button each companion sits on.
-WALKTHROUGH_BUTTONS = {
-    f"{STORE}/Weapons/weapon_0": "HowToPlay_M9_BuyScript",
-    f"{STORE}/StoreTitle/Right/EquipReplace": "HowToPlay_ReplaceScript",
-    f"{STORE}/Weapons/weapon_1": "HowToPlay_M16_BuyScript",
-    f"{STORE}/Weapons/weapon_1/Preview": "HowToPlay_M16_EquipScript",
-    f"{STORE}/StoreTitle/ToolkitTab": "HowToPlay_PowerScript",
-    f"{STORE}/Toolkits/toolkit_2": "HowToPlay_Power_HpScript",
-    f"{STORE}/Toolkits/toolkit_1": "HowToPlay_Power_AttackScript",
-    f"{STORE}/Toolkits/toolkit_3": "HowToPlay_Power_SpeedScript",
-    f"{UI}/Tabs/MissionTab": "HowToPlay_MissionScript",
-}
-
-
-def walkthrough_hint(step, at):
-    """The arrow over the button, bobbing 5 units every quarter second."""
-    arrow = label("Arrow", None, "\u25bc", (at[0], at[1] + 95), 36, 85,
-                  extra=[comp("HowToPlay_Arrow_moveScript", dis=5, waitTime=0.25)])
-    return obj(f"Step{step}", children=[arrow], active=False)
-
-
-def walkthrough_prompt(step, key):
-    return obj(f"Prompt{step}", children=[label("Speaker", "tutorial.sergeant", "", (-300, -250), 20, 85),
-                                          label("Text", key, "", (0, -280), 22, 85)], active=False)
-
-
-def walkthrough_manager():
-    fields = {"shop": ref(STORE), "mainMenuUIManager": ref("MainMenuUIManagerScript"),
-              "M16": ref(f"{STORE}/Weapons/weapon_1")}
-    hints = []
-    for step, (display, prompt, at, key) in sorted(WALKTHROUGH.items()):
-        hints.append(walkthrough_hint(step, at))
-        fields[display] = ref(f"{UI}/Walkthrough/Step{step}")
-        if prompt:
-            hints.append(walkthrough_prompt(step, key))
-            fields[prompt] = ref(f"{UI}/Walkthrough/Prompt{step}")
-    # The level-select screen's labels of the guided mode: the region on the map, then its first level.
-    writing = obj("GuidedHints", [comp("NPCWritingDisplayScript", mainMenuUIManager=ref("MainMenuUIManagerScript"),
-                                       indicateClickWaveButton=ref(f"{UI}/Walkthrough/GuidedHints/Region"),
-                                       indicateClickWaveOneButton=ref(f"{UI}/Walkthrough/GuidedHints/Level"))],
-                  [label("Region", "walkthrough.guided_region", "", (-60, 160), 22, 85, active=False),
-                   label("Level", "walkthrough.guided_level", "", (250, 220), 22, 85, active=False)])
-    return obj("HowToPlayManagerScript", [comp("HowToPlayManagerScript", **fields)]), obj("Walkthrough", children=hints + [writing])
-
-
-def add_walkthrough(scene):
-    manager, hints = walkthrough_manager()
-    ui = next(o for o in scene["objects"] if o["name"] == UI)
-    ui["children"].append(hints)
-    for path, kind in WALKTHROUGH_BUTTONS.items():
-        node = {"children": scene["objects"]}
-        for name in path.split("/"):
-            node = next(c for c in node["children"] if c["name"] == name)
-        node["components"].append(comp(kind))
-    scene["objects"].append(manager)
+    ]})
 
 
 # --- output ---------------------------------------------------------------------------------------
