@@ -1,7 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the tutorial level, content/scenes/HowToPlay.json, and a placeholder for the opening
-cutscene that follows it, content/scenes/CutSceneStart.json (a caption and the button that goes on
-to "Map(2)"), until the cutscene scenes are built.
+"""Writes the tutorial level, content/scenes/HowToPlay.json.
 
 The scene starts with the objects every level shares (the data store, the level manager, the
 player's spawn point, the weapons, the camera, the HUD, the localisation and the HUD materials),
@@ -10,8 +8,8 @@ panel, controls picture and key hints on the HUD, a walled yard running north fr
 the place to walk to, the marker arrow, the health block, the coin, the oil barrel, the enemy
 places, the menu sounds of its prompts, and the object "HowToPlay" with the tutorial.
 
-    scripts/make_how_to_play.py          write the scenes
-    scripts/make_how_to_play.py --check  compare instead; list the scenes that differ and exit 1
+    scripts/make_how_to_play.py          write the scene
+    scripts/make_how_to_play.py --check  compare instead; exit 1 when it differs
 
 Re-run it when the shared level objects change, then re-bake: scripts/bake_navmesh.sh.
 The output is the same on every run.
@@ -291,19 +289,8 @@ def scene():
     return {"objects": [tutorial()] + common + [materials(), yard(), targets(), prompt_sounds()]}
 
 
-def cutscene_placeholder():
-    ui = obj("UI", comps=[{"type": "UiRoot"}], children=[
-        obj("Caption", pos=(0, 60), scale=(28, 28),
-            comps=[{"type": "Label", "text": "Opening cutscene: a placeholder until the cutscenes are built"}]),
-        obj("Continue", pos=(0, -80), scale=(30, 30), comps=[
-            {"type": "Label", "text": "Continue", "depth": 10}, {"type": "WidgetCollider", "size": [8, 1.6, 0]},
-            {"type": "CutScreenControl"}])])
-    return {"objects": [obj("Main Camera", tag="MainCamera", comps=[{"type": "Camera"}]),
-                        obj("Localization", comps=[{"type": "Localization"}]), ui]}
-
-
 def outputs():
-    return {SCENES / "HowToPlay.json": scene(), SCENES / "CutSceneStart.json": cutscene_placeholder()}
+    return {SCENES / "HowToPlay.json": scene()}
 
 
 def main(argv):
