@@ -221,19 +221,25 @@ TEST(PlaythroughRoad, PassesEveryScreenInOrder) {
     scripted_level::openContent(tw);
     ASSERT_TRUE(tw.world().loadSceneNow(tw.world().content()->startScene()));
     app::ScriptPlayer script(app::loadScript(roadFile()));
-    std::string scene = tw.world().sceneName();
-    std::vector<std::string> road{scene};
+    std::vector<std::string> road;
     std::map<std::string, std::string> ended;  // leg -> where
+    std::string timeline;                      // "frames played: entry" lines, for a failure
+    const auto reached = [&](int played, const std::string& entry) {
+        road.push_back(entry);
+        timeline += std::to_string(played) + ": " + entry + "\n";
+    };
+    std::string scene = tw.world().sceneName();
+    reached(0, scene);
     int screen = -1;
     for (int played = 1; played <= 20000 && !tw.world().hasQuit(); ++played) {
         script.beforeFrame();
         tw.step(1, 1.0 / 60.0);
         if (tw.world().hasQuit()) break;
-        if (tw.world().sceneName() != scene) road.push_back(scene = tw.world().sceneName());
+        if (tw.world().sceneName() != scene) reached(played, scene = tw.world().sceneName());
         auto* hud = platform::findFirst<game::InGameUIMain>();
         const int now = hud ? hud->GetUIStatus() : -1;
         if (now != screen && (now == game::InGameUIMain::UI_LOSS || now == game::InGameUIMain::UI_WIN))
-            road.push_back(scene + (now == game::InGameUIMain::UI_WIN ? ": won" : ": lost"));
+            reached(played, scene + (now == game::InGameUIMain::UI_WIN ? ": won" : ": lost"));
         screen = now;
         if (const auto it = legAt.find(played); it != legAt.end())
             ended[it->second] = now == game::InGameUIMain::UI_LOSS ? scene + ": lost" : scene;
@@ -241,10 +247,11 @@ TEST(PlaythroughRoad, PassesEveryScreenInOrder) {
     EXPECT_TRUE(tw.world().hasQuit()) << "the road ends on its scripted quit";
     EXPECT_EQ(road, (std::vector<std::string>{"StartMenu", "HowToPlay", "HowToPlay: won", "Loading", "CutSceneStart",
                                               "Loading", "Map(2)", "Map(2): lost", "Map(2): won", "Loading",
-                                              "MainMenu", "Loading", "Map(3)", "Map(3): won", "Loading", "MainMenu"}));
+                                              "MainMenu", "Loading", "Map(3)", "Map(3): won", "Loading", "MainMenu"}))
+        << timeline;
     for (const Leg& leg : legs()) {
         if (*leg.at) {
-            EXPECT_EQ(ended[leg.name], leg.at) << "where \"" << leg.name << "\" ends";
+            EXPECT_EQ(ended[leg.name], leg.at) << "where \"" << leg.name << "\" ends\n" << timeline;
         }
     }
 }
