@@ -1,0 +1,437 @@
+#!/usr/bin/env python3
+"""Writes the twelve level scenes, content/scenes/Map(1).json to Map(12).json.
+
+Every level starts with the objects of scripts/level_common.json (the data store, the level
+manager, the player's spawn point, the weapons, the camera, the HUD, the localisation and the HUD
+materials); the level's enemy cap and spawn point are set here. Then come the level's own parts:
+its ground, walls, cover and ramps (coloured by kind), spawn points, waves, bombs, props, pickups,
+destinations, and last the level object with its steps and goals. docs/levels.md is the table the
+levels follow.
+
+    scripts/make_levels.py          write the scenes
+    scripts/make_levels.py --check  compare instead; list the scenes that differ and exit 1
+
+The output is the same on every run.
+"""
+import copy
+import json
+import math
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+SCENES = ROOT / "content" / "scenes"
+COMMON = Path(__file__).resolve().parent / "level_common.json"
+
+# The player stands at the origin looking up +z; his shots follow the camera, which sits 1.3 to
+# his right, so an enemy straight ahead of the camera is on the firing line x = 1.3.
+LINE = 1.3
+SOUTH = 180  # a spawn point's yaw facing the player's start
+
+# --- objects ---------------------------------------------------------------------------------
+
+
+def obj(name, pos=None, euler=None, scale=None, comps=(), children=(), layer=None, tag=None, active=True):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if layer:
+        o["layer"] = layer
+    if not active:
+        o["active"] = False
+    t = {}
+    if pos is not None:
+        t["position"] = list(pos)
+    if euler is not None:
+        t["euler"] = list(euler)
+    if scale is not None:
+        t["scale"] = list(scale)
+    if t:
+        o["transform"] = t
+    if comps:
+        o["components"] = list(comps)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def ref(path, component=None):
+    r = {"ref": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def tpl(name):
+    return {"template": name}
+
+
+def yaw(degrees):
+    return [0, degrees, 0]
+
+
+# Solid geometry: a box collider the navigation mesh is built from and a renderer in the colour of
+# its kind (the materials are the level's own, under "LevelMaterials").
+COLOURS = {
+    "Ground": [0.36, 0.38, 0.33, 1.0],
+    "Wall": [0.55, 0.55, 0.52, 1.0],
+    "Cover": [0.52, 0.47, 0.33, 1.0],
+    "Crate": [0.50, 0.36, 0.20, 1.0],
+    "Metal": [0.32, 0.36, 0.42, 1.0],
+    "Ramp": [0.60, 0.52, 0.38, 1.0],
+    "Water": [0.18, 0.32, 0.48, 1.0],
+}
+
+
+def materials():
+    return obj("LevelMaterials", children=[
+        obj(kind, comps=[{"type": "Material", "shader": "Diffuse", "colors": [{"name": "_Color", "value": rgba}]}])
+        for kind, rgba in COLOURS.items()])
+
+
+def paint(kind):
+    return {"type": "MeshRenderer", "materials": [ref("LevelMaterials/" + kind)]}
+
+
+def box(name, kind, pos, size, euler=None, nav=True):
+    collider = {"type": "BoxCollider", "size": list(size)}
+    if nav:
+        collider["navigation"] = True
+    return obj(name, pos=pos, euler=euler, comps=[collider, paint(kind)])
+
+
+def arena(width, z0, z1, extra=(), height=4):
+    """A walled rectangle x in [-width/2, width/2], z in [z0, z1], and the level's own geometry."""
+    half = width / 2
+    length = z1 - z0
+    mid = (z0 + z1) / 2
+    return obj("Scene", tag="Scene", children=[
+        box("Floor", "Ground", (0, -0.5, mid), (width, 1, length)),
+        box("WallNorth", "Wall", (0, height / 2, z1), (width, height, 1)),
+        box("WallSouth", "Wall", (0, height / 2, z0), (width, height, 1)),
+        box("WallEast", "Wall", (half, height / 2, mid), (1, height, length)),
+        box("WallWest", "Wall", (-half, height / 2, mid), (1, height, length)),
+        *extra])
+
+
+def lane(name, x, z0, z1, kind="Metal", inner=2.0, height=3.0):
+    """Two walls along z with `inner` between them, centred on x: whoever comes down it keeps to
+    its middle."""
+    mid, length, off = (z0 + z1) / 2, z1 - z0, inner / 2 + 0.5
+    return [box(f"{name}West", kind, (_num(x - off), height / 2, mid), (1, height, length)),
+            box(f"{name}East", kind, (_num(x + off), height / 2, mid), (1, height, length))]
+
+
+# --- spawn points ----------------------------------------------------------------------------
+
+TRIGGER_LAYER = "Ignore Raycast"
+
+
+def local_box(pos, heading, centre, size):
+    """A box given in world axes as the centre and size of a collider on an object at `pos` turned
+    by `heading` degrees about y (a quarter turn swaps the box's x and z)."""
+    a = math.radians(heading)
+    dx, dy, dz = (centre[i] - pos[i] for i in range(3))
+    c, s = round(math.cos(a), 6), round(math.sin(a), 6)
+    local = [_num(dx * c - dz * s), _num(dy), _num(dx * s + dz * c)]
+    sx, sy, sz = size
+    return local, ([sz, sy, sx] if abs(s) == 1 else [sx, sy, sz])
+
+
+def _num(v):
+    v = round(v, 4)
+    return int(v) if v == int(v) else v
+
+
+def sence_box(pos, heading, centre, size):
+    """The trigger volume (world centre and size) that releases a point when the player enters it."""
+    local, sz = local_box(pos, heading, centre, size)
+    return [{"type": "BoxCollider", "isTrigger": True, "center": local, "size": sz}, {"type": "Sence"}]
+
+
+def fixed(name, pos, enemy, heading=SOUTH, notice=False, start=None):
+    """One enemy, waiting where it stands until it sees the player. `start`: None for the goals'
+    start, else (centre, size) in world axes of the trigger volume that releases it."""
+    sp = {"type": "SpawnPointFixed", "enemyPrefab": tpl(enemy)}
+    if notice:
+        sp["noticeInRadar"] = True
+    return _started(name, pos, heading, [sp], start)
+
+
+def patrol(name, pos, enemy, route, wait=1.0, circle=False, heading=SOUTH, start=None):
+    """One enemy walking `route` (offsets from the point) until it sees the player."""
+    sp = {"type": "SpawnPointPatrol", "enemyPrefab": tpl(enemy), "num": len(route) + 1, "waitTime": wait}
+    if circle:
+        sp["circle"] = True
+    kids = [obj(f"Route{i}", pos=p, layer=TRIGGER_LAYER, comps=[{"type": "SpawnPointPartolSub"}])
+            for i, p in enumerate(route)]
+    o = _started(name, pos, heading, [sp], start)
+    o["children"] = kids
+    return o
+
+
+def order(name, pos, enemies, interval, controlled=True, heading=SOUTH, start=None):
+    """`enemies` one after the other, hunting the player at once."""
+    sp = {"type": "SpawnPointOrder", "controlled": controlled, "spawnInterval": interval,
+          "enemies": [tpl(e) for e in enemies]}
+    return _started(name, pos, heading, [sp], start)
+
+
+def random_point(name, pos, table, interval, controlled=True, heading=SOUTH, start=None):
+    """The kinds of `table` ((template, count), ...) in a random order, hunting the player at once."""
+    sp = {"type": "SpawnPointRandom", "controlled": controlled, "spawnInterval": interval,
+          "waveEnemy": [{"enermyPrefab": tpl(e), "number": n} for e, n in table]}
+    return _started(name, pos, heading, [sp], start)
+
+
+def _started(name, pos, heading, comps, start):
+    if start is None:
+        return obj(name, pos=pos, euler=yaw(heading), comps=[*comps, {"type": "Direct"}])
+    return obj(name, pos=pos, euler=yaw(heading), layer=TRIGGER_LAYER, comps=[*comps, *sence_box(pos, heading, *start)])
+
+
+def points(group, positions, heading=SOUTH):
+    return obj(group, children=[obj(f"{group[:-1]}{i}", pos=p, euler=yaw(heading), comps=[{"type": "SpawnPoint"}])
+                                for i, p in enumerate(positions)])
+
+
+def waves(group, table, interval=1, per_release=1, cap=None):
+    """The wave manager: `table` is one (kinds, options) per wave, kinds ((template, count), ...)."""
+    count = len(group["children"])
+    kids = []
+    for i, (kinds, opts) in enumerate(table, start=1):
+        w = {"type": "Wave", "number": i}
+        w.update(opts)
+        w["waveEnemy"] = [{"enermyPrefab": tpl(e), "number": n} for e, n in kinds]
+        w["points"] = [ref(f"{group['name']}/{group['name'][:-1]}{k}") for k in range(count)]
+        kids.append(obj(f"Wave{i}", comps=[w]))
+    mgr = {"type": "WaveManager", "defaultSpawnInterval": interval, "defaultMaxSpawnNum": per_release,
+           "waves": [ref(f"WaveManager/Wave{i}") for i in range(1, len(table) + 1)]}
+    return obj("WaveManager", comps=[mgr], children=kids)
+
+
+# --- goals' objects --------------------------------------------------------------------------
+
+
+def destination(name, pos, size):
+    return obj(name, pos=pos, layer=TRIGGER_LAYER, active=False,
+               comps=[{"type": "BoxCollider", "isTrigger": True, "size": list(size)}, {"type": "Destination"}])
+
+
+def bombs(positions, seconds=3):
+    kids = []
+    for i, p in enumerate(positions, start=1):
+        path = f"Bombs/TimeBomb{i}"
+        kids.append(obj(f"TimeBomb{i}", pos=p, layer=TRIGGER_LAYER, active=False, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "size": [3, 2, 3]},
+            {"type": "TimeBomb", "removeTime": seconds, "didaSource": ref(path + "/Dida"),
+             "startRemoveSource": ref(path + "/StartRemove"), "removedSource": ref(path + "/Removed")}],
+            children=[
+                obj("Casing", pos=(0, -0.7, 0), scale=(0.6, 0.4, 0.6), comps=[paint("Metal")]),
+                obj("Light", pos=(0, -0.4, 0), scale=(0.1, 0.1, 0.1), comps=[{"type": "MeshRenderer"}]),
+                _sound("Dida", "type", True), _sound("StartRemove", "click", False), _sound("Removed", "hover", False)]))
+    return obj("Bombs", children=kids)
+
+
+def _sound(name, clip, loop):
+    return obj(name, comps=[{"type": "AudioSource"},
+                            {"type": "SoundSource", "name": clip, "playOnAwake": False, "loop": loop}])
+
+
+# --- props and pickups -----------------------------------------------------------------------
+
+
+def barrel(name, pos):
+    paint_ = [tpl("BarrelPaint")]
+    return obj(name, pos=pos, comps=[
+        {"type": "BoxCollider", "center": [0, 0.6, 0], "size": [0.8, 1.2, 0.8]},
+        {"type": "MeshRenderer", "materials": paint_},
+        {"type": "Explosive", "HP": 10, "exploRange": 3, "exploDamage": 120, "lastTime": 1,
+         "explosionPrefab": tpl("BarrelExplosion"), "attackedColor": [1.0, 1.0, 1.0]}],
+        children=[obj("Lid", pos=(0, 1.22, 0), scale=(0.8, 0.04, 0.8),
+                      comps=[{"type": "MeshRenderer", "materials": paint_}])])
+
+
+def car(name, pos, heading=90):
+    paint_ = [tpl("CarPaint")]
+    return obj(name, pos=pos, euler=yaw(heading), comps=[
+        {"type": "BoxCollider", "center": [0, 0.75, 0], "size": [2.0, 1.5, 4.2]},
+        {"type": "MeshRenderer", "materials": paint_},
+        {"type": "ExplosiveCar", "HP": 60, "exploRange": 4.5, "exploDamage": 150, "lastTime": 1,
+         "explosionPrefab": tpl("CarFire"), "attackedColor": [1.0, 0.9, 0.8], "explosived": tpl("CarBurnt")}],
+        children=[obj("Cabin", pos=(0, 1.8, -0.3), scale=(1.8, 0.7, 2.0),
+                      comps=[{"type": "MeshRenderer", "materials": paint_}])])
+
+
+PICKUPS = {"health": ("HPBag", 0.8, None), "shield": ("Shield", 0.8, None), "coin": ("Money", 1.5, "Money")}
+
+
+def pickup(name, kind, pos):
+    component, radius, tag = PICKUPS[kind]
+    return obj(name, pos=pos, layer=TRIGGER_LAYER, tag=tag, comps=[
+        {"type": "SphereCollider", "isTrigger": True, "radius": radius},
+        {"type": component, "height": 1, "destroyTime": 0, "speed": 50}],
+        children=[obj("Mesh", scale=(0.5, 0.5, 0.5), comps=[{"type": "MeshRenderer"}, {"type": "RotateSpeed", "speed": 90}])])
+
+
+# --- the level object ------------------------------------------------------------------------
+
+
+def level(steps, goals, lag=1.0):
+    """`steps`: (hint key, [goal component names]); `goals`: the goal components, in order."""
+    runner = {"type": "Level", "lag": lag, "localization": ref("Localization"),
+              "steps": [{"hint": hint, "missions": [ref("Level", g) for g in names]} for hint, names in steps]}
+    return obj("Level", comps=[runner, *goals])
+
+
+def kill_all():
+    return {"type": "KillAllEnemy"}
+
+
+def kill_in_time(num, seconds, target=None):
+    g = {"type": "KillEnemyInTime"}
+    if target:
+        g["target"] = tpl(target)
+    g["num"] = num
+    g["seconds"] = seconds
+    return g
+
+
+def survive(seconds):
+    return {"type": "SurviveInTime", "seconds": seconds}
+
+
+def reach(dest):
+    return {"type": "EnterDestination", "ptrDest": ref(dest, "Destination")}
+
+
+def clear_waves():
+    return {"type": "CompleteWave"}
+
+
+def defuse(count):
+    return {"type": "RemoveTimeBomb", "timeBombs": [ref(f"Bombs/TimeBomb{i}") for i in range(1, count + 1)]}
+
+
+# --- the levels ------------------------------------------------------------------------------
+
+
+def map1():
+    """The outpost: a short walled lane; sentries on the lane and a patrol wake as he comes."""
+    scene = arena(20, -6, 56, [
+        box("SandbagsWest", "Cover", (-5, 0.5, 12), (4, 1, 1.2)),
+        box("SandbagsEast", "Cover", (6, 0.5, 16), (4, 1, 1.2)),
+        box("CratesWest", "Crate", (-7, 1, 30), (2, 2, 2)),
+        box("Tower", "Metal", (7, 2, 36), (3, 4, 3)),
+        box("Hut", "Wall", (-6, 1.5, 46), (5, 3, 5)),
+    ])
+    sentries = obj("Sentries", children=[
+        fixed("Sentry1", (LINE, 1, 22), "GunSoldier"),
+        fixed("Sentry2", (LINE, 1, 40), "GunSoldier"),
+        patrol("Patrol", (LINE, 1, 48), "GunSoldier", [(0, 0, 4)], wait=2),
+        order("Barracks", (LINE, 1, 52), ["CloseSoldier", "GunSoldier"], 2, start=((0, 1, 22), (18, 2, 1))),
+    ])
+    return 4, [scene, sentries, level([("hint_map1", ["KillAllEnemy"])], [kill_all()])]
+
+
+def map2():
+    """The village road: guards at the gate, an ambush from the far end, supplies on the road, then
+    the way out to the truck."""
+    scene = arena(22, -6, 72, [
+        box("HouseWest1", "Wall", (-8, 2, 14), (5, 4, 8)),
+        box("HouseEast1", "Wall", (8.5, 2, 20), (4, 4, 8)),
+        box("WellWest", "Cover", (-4, 0.5, 28), (2, 1, 2)),
+        box("CartEast", "Crate", (5, 0.75, 34), (2, 1.5, 3)),
+        box("HouseWest2", "Wall", (-8, 2, 44), (5, 4, 10)),
+        box("HouseEast2", "Wall", (8.5, 2, 50), (4, 4, 8)),
+        box("Church", "Wall", (-6, 3, 62), (7, 6, 6)),
+        box("Steps", "Ramp", (6, 0.4, 60), (4, 0.4, 4), euler=(-8, 0, 0)),
+    ])
+    guards = obj("Guards", children=[
+        fixed("GateGuard1", (LINE, 1, 20), "GunSoldier"),
+        fixed("GateGuard2", (LINE, 1, 30), "GunSoldier"),
+        random_point("Ambush", (LINE, 1, 62), [("GunSoldier", 1), ("CloseSoldier", 2)], 2,
+                     start=((0, 1, 26), (20, 2, 1))),
+    ])
+    supplies = obj("Supplies", children=[
+        pickup("HealthPack", "health", (0, 0, 12)),
+        pickup("Coin1", "coin", (0, 0, 17)),
+        pickup("Coin2", "coin", (0, 0, 23)),
+    ])
+    truck = destination("Truck", (0, 1, 66), (8, 2, 2))
+    goals = level([("hint_map2_1", ["KillAllEnemy"]), ("hint_map2_2", ["EnterDestination"])],
+                  [kill_all(), reach("Truck")])
+    return 5, [scene, guards, supplies, truck, goals]
+
+
+def map7():
+    """The harbour: four waves come down the gangway between the container stacks; the first
+    gunners stop by the fuel barrels, bombers run at the player, the last wave meets bullet time."""
+    scene = arena(30, -6, 60, [
+        box("Quay", "Water", (12, -0.6, 27), (6, 0.2, 66), nav=False),
+        *lane("Gangway", LINE, 10, 58),
+        box("ContainerWest1", "Metal", (-8, 1.5, 14), (3, 3, 7)),
+        box("ContainerWest2", "Metal", (-9, 1.5, 36), (3, 3, 7)),
+        box("ContainerEast", "Metal", (7, 1.5, 24), (3, 3, 6)),
+        box("Bollards", "Cover", (-3, 0.5, 6), (2, 1, 1)),
+        box("Crane", "Metal", (-8, 4, 52), (4, 8, 4)),
+        box("CratesEast", "Crate", (7, 1, 46), (3, 2, 3)),
+    ])
+    quay = points("WavePoints", [(LINE, 1, 42), (LINE, 1, 46), (LINE, 1, 50), (LINE, 1, 54)])
+    manager = waves(quay, [
+        ([("GunSoldier", 3)], {"maxEnemyNumInScene": 3, "spawnInterval": 1.2}),
+        ([("BlewMan", 2), ("GunSoldier", 1)], {"maxEnemyNumInScene": 2, "spawnInterval": 2}),
+        ([("GrenadeSoldier", 2), ("Axeman", 1)], {"maxEnemyNumInScene": 2, "spawnInterval": 1.5}),
+        ([("GunSoldier", 2), ("BlewMan", 2), ("GrenadeSoldier", 1)], {"maxEnemyNumInScene": 3}),
+    ])
+    fuel = obj("Fuel", children=[barrel(f"Barrel{i + 1}", (LINE, 0, 29 + 1.8 * i)) for i in range(3)])
+    goals = level([("hint_map7", ["CompleteWave"])], [clear_waves()])
+    return 6, [scene, quay, manager, fuel, goals]
+
+
+LEVELS = {1: map1, 2: map2, 7: map7}
+
+
+# --- writing ---------------------------------------------------------------------------------
+
+
+def common(enemy_cap, spawn=(0, 1, 0), heading=0):
+    objects = copy.deepcopy(json.loads(COMMON.read_text())["objects"])
+    for o in objects:
+        if o["name"] == "LevelManager":
+            o["components"][0]["enemyMaxNumInScene"] = enemy_cap
+        if o["name"] == "PlayerSpawnPoint":
+            o["transform"] = {"position": list(spawn)}
+            if heading:
+                o["transform"]["euler"] = yaw(heading)
+    return objects
+
+
+def scene(number):
+    cap, parts = LEVELS[number]()
+    return {"objects": [*common(cap), materials(), *parts]}
+
+
+def text(data):
+    return json.dumps(data, indent=2, ensure_ascii=False) + "\n"
+
+
+def main(argv):
+    check = "--check" in argv
+    differ = []
+    for number in sorted(LEVELS):
+        path = SCENES / f"Map({number}).json"
+        out = text(scene(number))
+        if check:
+            if not path.exists() or path.read_text() != out:
+                differ.append(str(path.relative_to(ROOT)))
+        else:
+            path.write_text(out)
+    if differ:
+        print("not what scripts/make_levels.py writes (run it): " + ", ".join(differ))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
