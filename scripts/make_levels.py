@@ -114,7 +114,7 @@ def arena(width, z0, z1, extra=(), height=4):
         *extra])
 
 
-def lane(name, x, z0, z1, kind="Metal", inner=2.0, height=3.0):
+def lane(name, x, z0, z1, kind="Metal", inner=1.6, height=3.0):
     """Two walls along z with `inner` between them, centred on x: whoever comes down it keeps to
     its middle."""
     mid, length, off = (z0 + z1) / 2, z1 - z0, inner / 2 + 0.5
@@ -389,7 +389,58 @@ def map7():
     return 6, [scene, quay, manager, fuel, goals]
 
 
-LEVELS = {1: map1, 2: map2, 7: map7}
+def map8():
+    """The refinery: three bombs along the tank farm while the crew and an armoured car come down
+    the pipe rack; passing the middle bomb springs a bomber from the far end."""
+    scene = arena(28, -6, 72, [
+        *lane("PipeRack", LINE, 36, 70),
+        box("TankWest1", "Metal", (-9, 2.5, 12), (5, 5, 5)),
+        box("TankWest2", "Metal", (-10, 2.5, 28), (5, 5, 5)),
+        box("PumpEast", "Metal", (7, 1, 8), (3, 2, 3)),
+        box("ValveWest", "Cover", (-3, 0.5, 20), (2, 1, 1)),
+        box("Stack", "Metal", (-10, 4, 58), (3, 8, 3)),
+        box("Catwalk", "Metal", (8, 1, 40), (4, 2, 14)),
+        box("CatwalkRamp", "Ramp", (8, 1, 30.6), (4, 0.4, 5), euler=(-22, 0, 0)),
+    ])
+    crew = obj("Crew", children=[
+        order("Shift", (LINE, 1, 66), ["GunSoldier", "GrenadeSoldier", "Armor", "GunSoldier", "Axeman",
+                                        "HeavyGunSoldier"], 3.5),
+        random_point("Ambush", (LINE, 1, 68), [("BlewMan", 2), ("CloseSoldier", 1)], 2, controlled=False,
+                     start=((0, 1, 22), (26, 2, 1))),
+    ])
+    supplies = obj("Supplies", children=[pickup("ShieldPack", "shield", (0, 0, 20)),
+                                         pickup("HealthPack", "health", (-6, 0, 33))])
+    goals = level([("hint_map8", ["RemoveTimeBomb", "KillAllEnemy"])], [defuse(3), kill_all()])
+    return 4, [scene, bombs([(0, 1, 12), (0, 1, 26), (-6, 1, 40)], seconds=4), crew, supplies, goals]
+
+
+def map9():
+    """The convoy: two tanks and their escort come down the mountain road against the clock; a car
+    left by the road's mouth goes up under the first riflemen; then across the valley to the
+    bridge."""
+    scene = arena(30, -6, 74, [
+        *lane("Road", LINE, 34, 72, kind="Wall", height=4),
+        box("RockWest", "Wall", (-12.5, 2, 8), (5, 4, 8)),
+        box("RockEast", "Wall", (10, 2.5, 14), (8, 5, 10)),
+        box("Ruin", "Cover", (4, 0.75, 22), (2, 1.5, 1)),
+        box("BridgeDeck", "Ramp", (-8, 0.1, 50), (5, 0.2, 12)),
+        box("Pylon", "Metal", (9, 3, 60), (3, 6, 3)),
+    ])
+    convoy = order("Convoy", (LINE, 1, 66), ["Rifleman", "Rifleman", "Tank", "Rifleman", "HeavyGunSoldier", "Armor",
+                                                    "Rifleman", "Rifleman", "Rifleman", "Rifleman", "Tank",
+                                                    "Rifleman"], 3)
+    wreck = obj("Wreck", children=[car("Car", (-1.8, 0, 31), heading=0), barrel("Barrel1", (0.3, 0, 33)),
+                                 barrel("Barrel2", (2.5, 0, 33))])
+    supplies = obj("Supplies", children=[
+        pickup("HealthPack", "health", (-8, 0, 10)),
+        *[pickup(f"Coin{i + 1}", "coin", (-8, 0, 18 + 6 * i)) for i in range(3)]])
+    bridge = destination("Bridge", (-8, 1, 52), (5, 2, 4))
+    goals = level([("hint_map9_1", ["KillEnemyInTime"]), ("hint_map9_2", ["EnterDestination"])],
+                  [kill_in_time(2, 100, target="Tank"), reach("Bridge")])
+    return 5, [scene, convoy, wreck, supplies, bridge, goals]
+
+
+LEVELS = {1: map1, 2: map2, 7: map7, 8: map8, 9: map9}
 
 
 # --- writing ---------------------------------------------------------------------------------
