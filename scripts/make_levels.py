@@ -440,7 +440,34 @@ def map9():
     return 5, [scene, convoy, wreck, supplies, bridge, goals]
 
 
-LEVELS = {1: map1, 2: map2, 7: map7, 8: map8, 9: map9}
+def map10():
+    """The fortress: the assault on the gate against the clock, two bombs in the inner yard while
+    bombers and axemen pour out of the keep, then the helipad once the fortress is clear."""
+    yard = -6.4  # where the player stands at the bombs
+    keep = LINE + yard
+    scene = arena(32, -6, 84, [
+        *lane("Gate", LINE, 34, 82, kind="Wall", height=5),
+        *lane("Keep", keep, 40, 82, kind="Wall", height=5),
+        box("BastionWest", "Wall", (-12, 3, 60), (6, 6, 14)),
+        box("BastionEast", "Wall", (11, 3, 60), (8, 6, 14)),
+        box("SandbagsEast", "Cover", (6, 0.5, 12), (3, 1, 1)),
+        box("Ammo", "Crate", (-11, 0.75, 8), (2, 1.5, 2)),
+        box("Helipad", "Ramp", (8, 0.05, 30), (6, 0.1, 6)),
+    ])
+    gate = order("GateDefence", (LINE, 1, 78), ["GunSoldier", "GunSoldier", "HeavyGunSoldier", "Tank", "GrenadeSoldier",
+                                                 "Armor", "HeavyGunSoldier", "GunSoldier"], 3)
+    sally = random_point("Sally", (keep, 1, 78), [("BlewMan", 2), ("Axeman", 2), ("GrenadeSoldier", 1)], 2.5,
+                         controlled=False, start=((-8, 1, 14), (14, 2, 1)))
+    supplies = obj("Supplies", children=[pickup("HealthPack", "health", (yard, 0, 10)),
+                                         pickup("ShieldPack", "shield", (yard, 0, 25))])
+    helipad = destination("HelipadMark", (8, 1, 30), (5, 2, 5))
+    goals = level([("hint_map10_1", ["KillEnemyInTime"]), ("hint_map10_2", ["RemoveTimeBomb"]),
+                   ("hint_map10_3", ["KillAllEnemy", "EnterDestination"])],
+                  [kill_in_time(8, 80), defuse(2), kill_all(), reach("HelipadMark")])
+    return 6, [scene, gate, sally, bombs([(yard, 1, 20), (yard, 1, 30)], seconds=4), supplies, helipad, goals]
+
+
+LEVELS = {1: map1, 2: map2, 7: map7, 8: map8, 9: map9, 10: map10}
 
 
 # --- writing ---------------------------------------------------------------------------------
