@@ -467,7 +467,32 @@ def map10():
     return 6, [scene, gate, sally, bombs([(yard, 1, 20), (yard, 1, 30)], seconds=4), supplies, helipad, goals]
 
 
-LEVELS = {1: map1, 2: map2, 7: map7, 8: map8, 9: map9, 10: map10}
+def map12():
+    """The secret base: hold the blast doors for 75 s while every kind of enemy comes down the
+    tunnel, six at a time; a heavy gunner in the guard post beside the doors opens fire at once,
+    and the bunker holds a shield and a health pack."""
+    scene = arena(26, -8, 84, [
+        *lane("Tunnel", LINE, 10, 79, kind="Metal", height=4),
+        box("BunkerWest", "Wall", (-8, 1.5, -3), (6, 3, 4)),
+        box("BunkerEast", "Wall", (9, 1.5, -3), (6, 3, 4)),
+        box("Console", "Metal", (-4, 0.6, 5), (2, 1.2, 1)),
+        box("DoorWest", "Metal", (-6, 3, 10), (10, 6, 1)),
+        box("DoorEast", "Metal", (9.5, 3, 10), (5, 6, 1)),
+        box("GuardPost", "Cover", (8, 0.6, 8.5), (3, 1.2, 1)),
+        box("Silo", "Metal", (-9, 5, 50), (6, 10, 6)),
+        box("Hangar", "Wall", (9, 3, 50), (6, 6, 20)),
+    ])
+    post = fixed("GuardPost", (8, 1, 7), "HeavyGunSoldier")
+    tunnel = random_point("TunnelMouth", (LINE, 1, 77), [
+        ("GunSoldier", 4), ("HeavyGunSoldier", 3), ("GrenadeSoldier", 3), ("CloseSoldier", 2), ("Axeman", 3),
+        ("BlewMan", 4), ("Armor", 2)], 1.5)
+    supplies = obj("Supplies", children=[pickup("ShieldPack", "shield", (3.5, 0, 0)),
+                                         pickup("HealthPack", "health", (0, 0, -5))])
+    goals = level([("hint_map12", ["SurviveInTime"])], [survive(75)])
+    return 6, [scene, post, tunnel, supplies, goals]
+
+
+LEVELS = {1: map1, 2: map2, 7: map7, 8: map8, 9: map9, 10: map10, 12: map12}
 
 
 # --- writing ---------------------------------------------------------------------------------
