@@ -14,7 +14,7 @@ namespace {
 
 struct OptionSpec {
     const char* name;
-    const char* valueName;
+    const char* valueName;  // none: a switch without a value
     const char* help;
     // Stores the value; answers an error text, empty when the value is good.
     std::function<std::string(Options&, const std::string&)> apply;
@@ -50,9 +50,19 @@ const std::vector<OptionSpec>& optionTable() {
          [](Options& o, const std::string& v) {
              const auto n = platform::parseInt(v);
              if (!n || *n < 0)
-                 return "--frames needs a whole number of frames, 0 or more, not \"" + v + "\"";
+                 return "--frames needs a whole number of frames, 0 or more, not " + platform::quoted(v);
              o.frames = *n;
              return std::string();
+         }},
+        {"--window", nullptr, "play in a window with real input and sound (needs a display)",
+         [](Options& o, const std::string&) {
+             o.window = true;
+             return std::string();
+         }},
+        {"--screenshot", "FILE", "write the last of --frames N frames as PNG",
+         [](Options& o, const std::string& v) {
+             o.screenshotFile = v;
+             return needText("--screenshot", v, "a file");
          }},
     };
     return table;
@@ -68,12 +78,12 @@ const OptionSpec* findOption(const std::string& name) {
 
 std::string usage() {
     std::string text =
-        "Usage: game [options]        run the game headless from its start scene\n"
+        "Usage: game [options]        run the game from its start scene (headless unless --window)\n"
         "       game prefs FILE       print every saved preference of FILE\n"
         "       game --help\n"
         "Options:\n";
     for (const auto& spec : optionTable()) {
-        std::string left = std::string("  ") + spec.name + " " + spec.valueName;
+        std::string left = std::string("  ") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
         left.resize(std::max<std::size_t>(left.size() + 1, 20), ' ');
         text += left + spec.help + "\n";
     }
@@ -114,16 +124,20 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
         }
         const OptionSpec* spec = findOption(name);
         if (!spec) {
-            if (arg.starts_with("-")) return fail("unknown option " + name);
-            return fail("unexpected argument \"" + arg + "\"");
+            if (arg.starts_with("-")) return fail("unknown option " + platform::clipped(name));
+            return fail("unexpected argument " + platform::quoted(arg));
         }
         if (!seen.insert(name).second) return fail(name + " is given twice");
-        if (!value) {
+        if (!spec->valueName) {
+            if (value) return fail(name + " takes no value");
+            value = "";
+        } else if (!value) {
             if (i + 1 >= args.size()) return fail(name + " needs a value (" + spec->valueName + ")");
             value = args[++i];
         }
         if (auto error = spec->apply(o, *value); !error.empty()) return fail(error);
     }
+    if (!o.screenshotFile.empty() && !o.frames) return fail("--screenshot needs --frames N");
     return result;
 }
 

@@ -19,6 +19,8 @@ struct Options {
     std::string scriptFile;            // empty: no script
     std::optional<std::int64_t> frames;  // none: until the game quits
     std::string prefsDumpFile;         // `prefs FILE`
+    bool window = false;               // --window: draw in a window with real input and sound
+    std::string screenshotFile;        // --screenshot: the last frame as PNG
 };
 
 struct ParsedArgs {

@@ -1,10 +1,16 @@
 #include "Game.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <thread>
+
+#include <fmt/format.h>
 
 #include "Demo.h"
+#include "GameSaveSoak.h"
 #include "GameRegistry.h"
 #include "LevelTarget.h"
 #include "Script.h"
@@ -14,11 +20,13 @@
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/GUI.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/UiScreen.h"
+#include "window/WindowHost.h"
 
 namespace app {
 
@@ -29,6 +37,7 @@ void registerAllTypes() {
     game::registerGameTypes();
     registerDemoTypes();
     registerLevelSceneTypes();
+    platform::ComponentRegistry::add<SaveSoak>();
 }
 
 // The headless host's wiring between services: the toolkit and the immediate-mode GUI read the
@@ -108,14 +117,33 @@ int runGame(const Options& options, std::ostream& err) {
         prefsFile = *path;
     }
 
+    std::unique_ptr<window::Host> host;
+    if (options.window) {
+        std::string error;
+        host = window::Host::open(kWindowWidth, kWindowHeight, "Shooter", error);
+        if (!host) {
+            err << "game: --window: " << error << "\n";
+            return 2;
+        }
+    }
+
     platform::Log::enableConsole(true);
-    // A store that cannot be opened is logged by Prefs and the game goes on with values in memory.
-    platform::Prefs::openFile(prefsFile);
+    // A store that cannot be made is logged by Prefs and the game goes on with values in memory;
+    // one that is refused (not a store, still locked) is never touched, so the game stops.
+    const platform::StoreOpen store = platform::Prefs::openFile(prefsFile);
+    if (store.state == platform::StoreState::Refused) {
+        platform::Log::enableConsole(false);
+        err << "game: " << store.error << "\n";
+        return 2;
+    }
 
     connectHostServices();
     World& world = World::get();
     auto clock = std::make_shared<platform::ManualClock>();
-    world.setClock(clock);
+    // A window played by hand runs on real time; scripted or counted runs stay frame-exact.
+    const bool realTime = host && !script && !options.frames;
+    if (realTime) world.setClock(std::make_shared<platform::SteadyClock>());
+    else world.setClock(clock);
     world.setContent(content);
     if (!world.loadSceneNow(scene)) {
         platform::Prefs::close();
@@ -125,15 +153,30 @@ int runGame(const Options& options, std::ostream& err) {
 
     const double frameLength = 1.0 / kFrameRate;
     std::int64_t frames = 0;
+    const int refresh = host ? std::max(host->refreshRate(), 1) : kFrameRate;
     while (!world.hasQuit() && (!options.frames || frames < *options.frames)) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        // Closing the window quits as the game's own quit does.
+        if (host && !host->pollEvents()) world.requestQuit();
         if (script) script->beforeFrame();
         if (world.frameCount() > 0) clock->advance(frameLength);
+        if (!options.screenshotFile.empty() && frames + 1 == *options.frames)
+            platform::Application::captureScreenshot(options.screenshotFile);
         world.step();
+        if (host) host->present();
+        // Without a swap that waits for the display, a real-time window keeps to its rate.
+        if (realTime) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / refresh));
         ++frames;
+    }
+    if (host) {
+        const auto& s = host->stats();
+        platform::Log::info(fmt::format("Window: {} frames drawn, {:.2f} ms a frame on average, worst {:.2f} ms ({})",
+                                        s.frames, s.meanMs(), s.worstMs, host->renderer()));
     }
     // Stopping after --frames is the system ending a backgrounded app: no quit steps run, and
     // what the game saved so far stays as it is (each write is already durable).
     if (!world.hasQuit()) world.clear();
+    host.reset();
     platform::Prefs::close();
     platform::Log::enableConsole(false);
     return 0;

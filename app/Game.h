@@ -1,5 +1,6 @@
 #pragma once
-// The headless host: loads the content, enters a scene and steps frames at a fixed rate.
+// The game's host: loads the content, enters a scene and steps frames, headless at a fixed rate
+// or in a window (window/WindowHost.h).
 #include <iosfwd>
 
 #include "Cli.h"
@@ -8,6 +9,9 @@ namespace app {
 
 // Frames per second of the headless host; the clock advances exactly 1/kFrameRate per frame.
 inline constexpr int kFrameRate = 60;
+// The window's size when it opens.
+inline constexpr int kWindowWidth = 1280;
+inline constexpr int kWindowHeight = 720;
 
 // Registers every component type the content may name: the platform's, the game's, the demo's.
 void registerAllTypes();

@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -29,7 +31,7 @@ std::optional<bool> upDown(const std::string& w) {
     return std::nullopt;
 }
 
-std::string oneOf(const std::string& w, const char* choices) { return "\"" + w + "\" is not one of " + choices; }
+std::string oneOf(const std::string& w, const char* choices) { return platform::quoted(w) + " is not one of " + choices; }
 
 }  // namespace
 
@@ -47,7 +49,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
          [](ScriptPlayer&, const ScriptStep& s) { InputFeed::key(s.word(1), *upDown(s.word(0))); },
          [](const ScriptStep& s) -> std::string {
              if (!upDown(s.word(0))) return oneOf(s.word(0), "down, up");
-             if (!platform::keyCodeFromName(s.word(1))) return "unknown key \"" + s.word(1) + "\"";
+             if (!platform::keyCodeFromName(s.word(1))) return "unknown key " + platform::quoted(s.word(1));
              return "";
          }},
         {"mouse", {ScriptArg::Float, ScriptArg::Float}, "mouse X Y",
@@ -104,7 +106,8 @@ std::optional<ScriptValue> parseValue(ScriptArg kind, const std::string& text) {
             if (auto n = platform::parseInt(text)) return ScriptValue(*n);
             return std::nullopt;
         case ScriptArg::Float:
-            if (auto f = platform::parseFloat(text)) return ScriptValue(*f);
+            // A position or a distance: "nan" and "inf" are no place on the screen.
+            if (auto f = platform::parseFloat(text); f && std::isfinite(*f)) return ScriptValue(*f);
             return std::nullopt;
         case ScriptArg::Word: return ScriptValue(text);
     }
@@ -132,7 +135,8 @@ Script parseScript(std::string_view text, const std::string& file) {
         for (const auto& c : scriptCommands())
             if (c.name == w[0]) command = &c;
         if (!command)
-            throw ScriptError(file, lineNo, "unknown command \"" + w[0] + "\" (commands: " + knownCommands() + ")");
+            throw ScriptError(file, lineNo,
+                              "unknown command " + platform::quoted(w[0]) + " (commands: " + knownCommands() + ")");
         if (w.size() - 1 != command->args.size())
             throw ScriptError(file, lineNo,
                               command->name + " takes " + std::to_string(command->args.size()) + " argument" +
@@ -144,7 +148,7 @@ Script parseScript(std::string_view text, const std::string& file) {
             auto value = parseValue(command->args[i], w[i + 1]);
             if (!value)
                 throw ScriptError(file, lineNo,
-                                  command->name + ": \"" + w[i + 1] + "\" is not " + kindText(command->args[i]) +
+                                  command->name + ": " + platform::quoted(w[i + 1]) + " is not " + kindText(command->args[i]) +
                                       " (" + command->synopsis + ")");
             step.args.push_back(std::move(*value));
         }
@@ -157,6 +161,12 @@ Script parseScript(std::string_view text, const std::string& file) {
 }
 
 Script loadScript(const std::string& path) {
+    // A folder opens and reads as an empty script; a FIFO or a device may never end.
+    std::error_code ec;
+    const auto st = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(st)) throw ScriptError(path, 0, "is a folder, not a script file");
+    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
+        throw ScriptError(path, 0, "is not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(path, 0, "cannot be read");
     std::stringstream ss;

@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the scene-data builder, as a scene and as a template. Bad data may only
-// ever be a LoadError; anything that loads is also copied, dumped and stepped once.
-//   build/fuzz/fuzz_scene_loader -max_total_time=60 NEW_CORPUS_DIR content/scenes content/templates
+// Feeds arbitrary bytes to the scene-data builder as the file reader takes them: as a template of a
+// project of its own, and as a scene of the shipped content with every component type the game
+// registers and the shipped templates. Bad data may only ever be a LoadError; anything that loads
+// is also copied, dumped and stepped.
+//   build/fuzz/fuzz_scene_loader -max_total_time=60 NEW_CORPUS_DIR fuzz/corpus/scene_loader content/scenes
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../app/Game.h"
 #include "platform/Content.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
@@ -94,6 +97,7 @@ const json kKit = {{"name", "Kit"},
                    {"children", {{{"name", "Part"}}}}};
 
 std::shared_ptr<ManualClock> gClock;
+std::shared_ptr<Content> gShipped;
 
 std::shared_ptr<Content> freshContent() {
     auto c = Content::fromProject(kProject);
@@ -102,57 +106,70 @@ std::shared_ptr<Content> freshContent() {
     return c;
 }
 
-void exercise(const std::shared_ptr<Content>& content, bool sceneLoads) {
+// A new process's world on `content`, as the game starts one.
+World& freshWorld(const std::shared_ptr<Content>& content) {
+    resetProcess(true);
+    app::registerAllTypes();
+    ComponentRegistry::add<FuzzThing>();
     World& world = World::get();
-    // Tear the last input's objects down while their content is still alive.
-    world.loadSceneNow("Empty");
+    world.setClock(gClock);
     world.setContent(content);
-    if (sceneLoads) world.loadSceneNow("Fuzz");
-    for (const auto& [name, root] : content->templates()) {
-        (void)content->dump(*root);
-        if (GameObject* copy = world.instantiate(root.get())) destroy(copy);
+    return world;
+}
+
+void exercise(World& world, const std::shared_ptr<Content>& content, const char* scene) {
+    if (scene && world.loadSceneNow(scene)) {
+        for (int frame = 0; frame < 2; ++frame) {
+            gClock->advance(1.0 / 60.0);
+            world.step();
+        }
+        for (GameObject* root : world.sceneRoots()) (void)content->dump(*root);
     }
-    for (GameObject* root : world.sceneRoots()) (void)content->dump(*root);
-    gClock->advance(1.0 / 60.0);
-    world.step();
+    if (GameObject* t = content->findTemplate("Fuzz")) {
+        (void)content->dump(*t);
+        if (GameObject* copy = world.instantiate(t)) destroy(copy);
+        gClock->advance(1.0 / 60.0);
+        world.step();
+    }
+    world.clear();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Prefs::useMemory();
-    registerPlatformTypes();
-    ComponentRegistry::add<FuzzThing>();
     gClock = std::make_shared<ManualClock>();
-    World::get().setClock(gClock);
-    World::get().setContent(freshContent());
-    World::get().loadSceneNow("Empty");
+    freshWorld(nullptr);
+    gShipped = Content::loadFolder(SHOOTER_DEFAULT_CONTENT);
+    gShipped->addSceneJson("Empty", json{{"objects", json::array()}});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const json j = json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) return 0;  // not JSON: the file reader reports that as a LoadError
-
-    // As a template.
-    auto asTemplate = freshContent();
-    bool templateLoads = true;
+    json j;
     try {
-        asTemplate->addTemplatesJson({{"Fuzz", j}});
+        j = Content::parseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
     } catch (const LoadError&) {
-        templateLoads = false;
-        if (asTemplate->findTemplate("Fuzz")) __builtin_trap();  // nothing half-loaded
+        return 0;
     }
 
-    // As a scene.
-    auto asScene = templateLoads ? asTemplate : freshContent();
-    asScene->addSceneJson("Fuzz", j);
-    bool sceneLoads = true;
+    // As a template of a project of its own.
+    auto own = freshContent();
     try {
-        (void)asScene->buildScene("Fuzz");
+        own->addTemplatesJson({{"Fuzz", j}});
     } catch (const LoadError&) {
-        sceneLoads = false;
+        if (own->findTemplate("Fuzz")) __builtin_trap();  // nothing half-loaded
     }
-    exercise(asScene, sceneLoads);
+    exercise(freshWorld(own), own, nullptr);
+
+    // As a scene of the shipped content.
+    gShipped->addSceneJson("Fuzz", std::move(j));
+    bool loads = true;
+    try {
+        (void)gShipped->buildScene("Fuzz");
+    } catch (const LoadError&) {
+        loads = false;
+    }
+    exercise(freshWorld(gShipped), gShipped, loads ? "Fuzz" : nullptr);
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the game headless on the shipped content. Arguments go to the game;
-# without --frames it runs 600 frames (10 s of game time), since the demo never quits by itself.
+# Sets up, builds and runs the game on the shipped content, headless unless --window. Arguments go
+# to the game; headless without --frames it runs 600 frames (10 s of game time), since the demo
+# never quits by itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

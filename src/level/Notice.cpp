@@ -103,7 +103,12 @@ void MoneyEarnedNotice::fields(platform::Fields& f) {
 
 void MoneyEarnedNotice::Init(int num, ShooterGameCamera* camera) {
     Begin(camera);
-    if (platform::ui::Label* l = label.get()) l->setText("+" + std::to_string(num));
+    if (platform::ui::Label* l = label.get()) {
+        // Appended: GCC 12 at -O3 raises a false -Wrestrict on "literal" + string.
+        std::string text = "+";
+        text += std::to_string(num);
+        l->setText(text);
+    }
     transform().setLocalPosition(Placed(0.0f));
     if (SoundSource* s = getCoinSource.get()) s->Play();
 }

@@ -1,6 +1,7 @@
 #include "platform/Content.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -9,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "platform/Transform.h"
 
 namespace platform {
@@ -41,16 +43,99 @@ namespace {
 const std::set<std::string> kBuiltInTags{"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player",
                                          "GameController"};
 
+// Why a path cannot be read as a data file ("" when it can): reading a FIFO or a device would block
+// or never end, and a folder reads as nothing.
+std::string notADataFile(const fs::path& path) {
+    std::error_code ec;
+    const auto st = fs::status(path, ec);
+    if (!fs::exists(st)) return "not found";
+    if (fs::is_directory(st)) return "is a folder, not a file";
+    if (!fs::is_regular_file(st)) return "is not a regular file";
+    return "";
+}
+
+// How deep data may nest: objects in objects, JSON containers in one field's value, and JSON
+// containers in a whole file (so nothing recursive ever walks deeper).
+constexpr std::size_t kMaxObjectDepth = 256;
+constexpr std::size_t kMaxFieldDepth = 64;
+constexpr std::size_t kMaxDocumentDepth = 1024;
+
+// The first point where `j` nests more than `limit` containers, walked without recursion; answers
+// the object path there (the "name" texts of the objects on the way), or none when it does not.
+std::optional<std::string> tooDeep(const json& j, std::size_t limit) {
+    if (!j.is_structured()) return std::nullopt;
+    std::vector<std::pair<const json*, json::const_iterator>> stack;
+    stack.emplace_back(&j, j.cbegin());
+    while (!stack.empty()) {
+        auto& [node, it] = stack.back();
+        if (it == node->cend()) {
+            stack.pop_back();
+            continue;
+        }
+        const json& child = *it;
+        ++it;
+        if (!child.is_structured()) continue;
+        if (stack.size() + 1 > limit) {
+            stack.emplace_back(&child, child.cend());
+            break;
+        }
+        if (!child.empty()) stack.emplace_back(&child, child.cbegin());
+    }
+    if (stack.empty()) return std::nullopt;
+    std::string path;
+    for (const auto& frame : stack)
+        if (frame.first->is_object())
+            if (auto n = frame.first->find("name"); n != frame.first->end() && n->is_string())
+                path += (path.empty() ? "" : "/") + n->get<std::string>();
+    return path;
+}
+
+void checkDocumentDepth(const json& j, const std::string& file) {
+    if (auto at = tooDeep(j, kMaxDocumentDepth))
+        throw LoadError(file, *at, "", fmt::format("the data nests deeper than {} levels", kMaxDocumentDepth));
+}
+
+// A whole number within [low, high], from any JSON number; none for fractions and other values.
+std::optional<long long> wholeNumber(const json& j, long long low, long long high) {
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(high)) return std::nullopt;
+        return static_cast<long long>(u);
+    }
+    if (j.is_number_integer()) {
+        const auto i = j.get<std::int64_t>();
+        if (i < low || i > high) return std::nullopt;
+        return i;
+    }
+    return std::nullopt;
+}
+
+// Settings are read by key at run time as 32-bit ints, floats or texts; a whole number beyond
+// 32 bits would read as something else, so it is refused here, naming its key.
+void checkSettingNumbers(const json& settings, const std::string& file) {
+    std::vector<std::pair<const json*, std::string>> todo{{&settings, "settings"}};
+    while (!todo.empty()) {
+        auto [node, path] = todo.back();
+        todo.pop_back();
+        if (node->is_object()) {
+            for (auto it = node->begin(); it != node->end(); ++it) todo.emplace_back(&*it, path + "." + it.key());
+        } else if (node->is_array()) {
+            for (std::size_t i = 0; i < node->size(); ++i)
+                todo.emplace_back(&(*node)[i], path + "[" + std::to_string(i) + "]");
+        } else if ((node->is_number_integer() || node->is_number_unsigned()) &&
+                   !wholeNumber(*node, INT32_MIN, INT32_MAX)) {
+            throw LoadError(file, "", path, "integer out of range: " + node->dump());
+        }
+    }
+}
+
 json readJsonFile(const fs::path& path) {
+    if (auto why = notADataFile(path); !why.empty()) throw LoadError(path.string(), "", "", why);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw LoadError(path.string(), "", "", "cannot be read");
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        return json::parse(ss.str());
-    } catch (const json::parse_error& e) {
-        throw LoadError(path.string(), "", "", std::string("is not valid JSON: ") + e.what());
-    }
+    return Content::parseJson(ss.str(), path.string());
 }
 
 struct PendingFields {
@@ -64,13 +149,21 @@ public:
     SceneBuilderImpl(const Content& content, std::string file, bool isTemplate)
         : content_(content), file_(std::move(file)), isTemplate_(isTemplate) {}
 
-    std::unique_ptr<GameObject> build(const json& j, const std::string& parentPath) {
+    // `defaultName` stands in for a missing name (a template is named after its file). Recursion
+    // is bounded by kMaxObjectDepth.
+    std::unique_ptr<GameObject> build(const json& j, const std::string& parentPath, std::size_t depth = 1,
+                                      const std::string* defaultName = nullptr) {
         if (!j.is_object()) throw LoadError(file_, parentPath, "", "an object must be a JSON object");
+        if (depth > kMaxObjectDepth)
+            throw LoadError(file_, parentPath, "children",
+                            fmt::format("objects nest deeper than {} levels", kMaxObjectDepth));
         static const std::set<std::string> keys{"name", "tag", "layer", "active", "transform", "components", "children"};
         std::string name;
         if (auto it = j.find("name"); it != j.end()) {
             if (!it->is_string()) throw LoadError(file_, parentPath, "name", "expected a text");
             name = it->get<std::string>();
+        } else if (defaultName) {
+            name = *defaultName;
         } else {
             throw LoadError(file_, parentPath, "name", "missing");
         }
@@ -82,15 +175,21 @@ public:
         if (auto it = j.find("tag"); it != j.end()) {
             if (!it->is_string()) throw LoadError(file_, path, "tag", "expected a text");
             const auto tag = it->get<std::string>();
-            if (!tag.empty() && !content_.isTag(tag)) throw LoadError(file_, path, "tag", "unknown tag \"" + tag + "\"");
+            if (!tag.empty() && !content_.isTag(tag)) throw LoadError(file_, path, "tag", "unknown tag " + platform::quoted(tag));
             object->setTag(tag);
         }
         if (auto it = j.find("layer"); it != j.end()) {
-            int layer = -1;
-            if (it->is_string()) layer = content_.layerIndex(it->get<std::string>());
-            else if (it->is_number_integer()) layer = it->get<int>();
-            if (layer < 0 || layer > 31) throw LoadError(file_, path, "layer", "unknown layer " + it->dump());
-            object->setLayer(layer);
+            long long layer = -1;
+            if (it->is_string()) {
+                layer = content_.layerIndex(it->get<std::string>());
+                if (layer < 0) throw LoadError(file_, path, "layer", "unknown layer " + platform::quoted(it->get<std::string>()));
+            } else if (auto index = wholeNumber(*it, 0, 31)) {
+                layer = *index;
+            } else {
+                throw LoadError(file_, path, "layer",
+                                "a layer is a name or a whole number 0 to 31, not " + clipped(it->dump()));
+            }
+            object->setLayer(static_cast<int>(layer));
         }
         if (auto it = j.find("active"); it != j.end()) {
             if (!it->is_boolean()) throw LoadError(file_, path, "active", "expected true or false");
@@ -107,7 +206,7 @@ public:
                     throw LoadError(file_, path, "components", "each component needs a \"type\" text");
                 const auto type = cj["type"].get<std::string>();
                 auto c = ComponentRegistry::create(type);
-                if (!c) throw LoadError(file_, path, "type", "unknown component type \"" + type + "\"");
+                if (!c) throw LoadError(file_, path, "type", "unknown component type " + platform::quoted(type));
                 if (auto e = cj.find("enabled"); e != cj.end()) {
                     if (!e->is_boolean()) throw LoadError(file_, path, type + ".enabled", "expected true or false");
                     c->setEnabledRaw(e->get<bool>());
@@ -119,7 +218,7 @@ public:
         }
         if (auto it = j.find("children"); it != j.end()) {
             if (!it->is_array()) throw LoadError(file_, path, "children", "expected an array");
-            for (const auto& child : *it) object->adoptChild(build(child, path));
+            for (const auto& child : *it) object->adoptChild(build(child, path, depth + 1));
         }
         return object;
     }
@@ -128,15 +227,17 @@ public:
     void applyFields(const std::vector<GameObject*>& roots) {
         for (const auto& p : pending_) {
             auto resolver = [&](const json& v, std::string& error) -> GameObject* { return resolve(v, roots, error); };
+            for (auto it = p.data->begin(); it != p.data->end(); ++it)
+                if (tooDeep(*it, kMaxFieldDepth))
+                    throw LoadError(file_, p.objectPath, std::string(p.component->className()) + "." + it.key(),
+                                    fmt::format("the value nests deeper than {} levels", kMaxFieldDepth));
             auto f = Fields::loader(*p.data, resolver);
             try {
                 p.component->fields(f);
             } catch (const LoadError& e) {
                 const std::string field =
                     std::string(p.component->className()) + (e.field().empty() ? "" : "." + e.field());
-                std::string message = e.what();
-                if (auto pos = message.rfind(": "); pos != std::string::npos) message = message.substr(pos + 2);
-                throw LoadError(file_, p.objectPath, field, message);
+                throw LoadError(file_, p.objectPath, field, e.message());
             }
             checkUnknownFields(*p.component, *p.data, p.objectPath);
         }
@@ -177,7 +278,7 @@ private:
         if (v.is_object() && v.size() == 1 && v.contains("template") && v["template"].is_string()) {
             const auto name = v["template"].get<std::string>();
             GameObject* t = content_.findTemplate(name);
-            if (!t) error = "unknown template \"" + name + "\"";
+            if (!t) error = "unknown template " + platform::quoted(name);
             return t;
         }
         const bool namesComponent = v.is_object() && v.size() == 2 && v.contains("component") &&
@@ -196,7 +297,7 @@ private:
                         break;
                     }
             }
-            if (!found) error = "no object at \"" + path + "\"";
+            if (!found) error = "no object at " + platform::quoted(path);
             return found;
         }
         error = "a reference must be {\"ref\": path}, {\"ref\": path, \"component\": class}, {\"template\": name} or null";
@@ -232,6 +333,7 @@ Content::~Content() = default;
 std::shared_ptr<Content> Content::fromProject(const json& project, const std::string& file) {
     auto c = std::make_shared<Content>();
     if (!project.is_object()) throw LoadError(file, "", "", "project data must be a JSON object");
+    checkDocumentDepth(project, file);
     auto text = [&](const char* key) -> std::string {
         auto it = project.find(key);
         if (it == project.end()) return "";
@@ -249,14 +351,11 @@ std::shared_ptr<Content> Content::fromProject(const json& project, const std::st
     if (auto it = project.find("layers"); it != project.end()) {
         if (!it->is_object()) throw LoadError(file, "", "layers", "expected an object of index to name");
         for (auto l = it->begin(); l != it->end(); ++l) {
-            int index = -1;
-            try {
-                index = std::stoi(l.key());
-            } catch (...) {
-            }
-            if (index < 0 || index > 31 || !l->is_string())
+            // The whole key is the index: "8abc" names no layer.
+            const std::optional<int> index = parseInt(l.key());
+            if (!index || *index < 0 || *index > 31 || !l->is_string())
                 throw LoadError(file, "", "layers." + l.key(), "expected an index 0 to 31 naming a text");
-            c->layers_[static_cast<std::size_t>(index)] = l->get<std::string>();
+            c->layers_[static_cast<std::size_t>(*index)] = l->get<std::string>();
         }
     }
     if (auto it = project.find("tags"); it != project.end()) {
@@ -268,17 +367,19 @@ std::shared_ptr<Content> Content::fromProject(const json& project, const std::st
     }
     if (auto it = project.find("settings"); it != project.end()) {
         if (!it->is_object()) throw LoadError(file, "", "settings", "expected an object");
+        checkSettingNumbers(*it, file);
         c->settings_ = *it;
     }
     if (!c->startScene_.empty() && !c->hasScene(c->startScene_))
-        throw LoadError(file, "", "startScene", "\"" + c->startScene_ + "\" is not in the scene list");
+        throw LoadError(file, "", "startScene", platform::quoted(c->startScene_) + " is not in the scene list");
     return c;
 }
 
 std::shared_ptr<Content> Content::loadFolder(const std::string& dir) {
     const fs::path root(dir);
+    std::error_code ec;
+    if (fs::exists(root, ec) && !fs::is_directory(root, ec)) throw LoadError(dir, "", "", "is not a folder");
     const fs::path projectFile = root / "project.json";
-    if (!fs::exists(projectFile)) throw LoadError(projectFile.string(), "", "", "not found");
     auto c = fromProject(readJsonFile(projectFile), projectFile.string());
     c->folder_ = dir;
     std::map<std::string, json> templates;
@@ -292,13 +393,15 @@ std::shared_ptr<Content> Content::loadFolder(const std::string& dir) {
     }
     c->addTemplatesJson(templates);
     for (const auto& name : c->sceneNames_) {
-        if (!fs::exists(root / "scenes" / (name + ".json")))
-            throw LoadError((root / "scenes" / (name + ".json")).string(), "", "", "registered scene file not found");
+        const fs::path file = root / "scenes" / (name + ".json");
+        if (auto why = notADataFile(file); !why.empty())
+            throw LoadError(file.string(), "", "", why == "not found" ? "registered scene file not found" : why);
     }
     return c;
 }
 
 void Content::addSceneJson(const std::string& name, json scene) {
+    checkDocumentDepth(scene, "scene " + name);
     inlineScenes_[name] = std::move(scene);
     if (!hasScene(name)) sceneNames_.push_back(name);
 }
@@ -307,17 +410,14 @@ void Content::addTemplatesJson(const std::map<std::string, json>& templates) {
     // All-or-nothing: build into a side table, then publish.
     std::vector<std::pair<std::string, std::unique_ptr<GameObject>>> built;
     std::vector<std::unique_ptr<SceneBuilderImpl>> builders;
-    std::vector<std::unique_ptr<json>> docs;  // the builders point into these until fields are applied
     auto fileOf = [&](const std::string& name) {
         return folder_.empty() ? "template " + name : (fs::path(folder_) / "templates" / (name + ".json")).string();
     };
-    // The builders keep pointers into the data until their fields are applied.
-    std::vector<std::unique_ptr<json>> data;
+    for (const auto& [name, j] : templates) checkDocumentDepth(j, fileOf(name));
+    // The builders point into `templates` until their fields are applied.
     for (const auto& [name, j] : templates) {
         auto b = std::make_unique<SceneBuilderImpl>(*this, fileOf(name), true);
-        json& withName = *data.emplace_back(std::make_unique<json>(j));
-        if (withName.is_object() && !withName.contains("name")) withName["name"] = name;
-        auto root = b->build(withName, "");
+        auto root = b->build(j, "", 1, &name);
         built.emplace_back(name, std::move(root));
         builders.push_back(std::move(b));
     }
@@ -340,6 +440,17 @@ void Content::addTemplatesJson(const std::map<std::string, json>& templates) {
         for (const auto& n : published) templates_.erase(n);
         throw;
     }
+}
+
+json Content::parseJson(std::string_view text, const std::string& file) {
+    json j;
+    try {
+        j = json::parse(text);
+    } catch (const json::exception& e) {  // a number too large for a double is out_of_range, not parse_error
+        throw LoadError(file, "", "", std::string("is not valid JSON: ") + e.what());
+    }
+    checkDocumentDepth(j, file);
+    return j;
 }
 
 bool Content::hasScene(const std::string& name) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,10 @@ public:
     static std::shared_ptr<Content> loadFolder(const std::string& dir);
     // Project data given in code (tests); scenes and templates are added with the calls below.
     static std::shared_ptr<Content> fromProject(const nlohmann::json& project, const std::string& file = "project.json");
+
+    // The text of a data file, as the folder reader takes it: not JSON, or nested deeper than any
+    // scene may be, throws LoadError.
+    static nlohmann::json parseJson(std::string_view text, const std::string& file);
 
     void addSceneJson(const std::string& name, nlohmann::json scene);
     // Adds templates and resolves their references. Throws LoadError.

@@ -1,20 +1,27 @@
 #include "platform/Fields.h"
 
+#include <cmath>
+#include <limits>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/GameObject.h"
+#include "platform/Text.h"
 
 namespace platform {
 
 using nlohmann::json;
 
+// Object paths and field names come from the data itself, so they are shown clipped.
 LoadError::LoadError(std::string file, std::string object, std::string field, const std::string& message)
-    : std::runtime_error(fmt::format("{}: object \"{}\"{}: {}", file, object,
-                                     field.empty() ? std::string() : fmt::format(", field \"{}\"", field), message)),
+    : std::runtime_error(fmt::format("{}: object \"{}\"{}: {}", file, clipped(object),
+                                     field.empty() ? std::string() : fmt::format(", field \"{}\"", clipped(field)),
+                                     message)),
       file_(std::move(file)),
       object_(std::move(object)),
-      field_(std::move(field)) {}
+      field_(std::move(field)),
+      message_(message) {}
 
 std::string Fields::fieldPath() const {
     std::string out;
@@ -33,7 +40,11 @@ void Fields::fail(const std::string& message) const {
 namespace {
 float asFloat(const json& j, const Fields& f) {
     if (!j.is_number()) f.fail("expected a number");
-    return j.get<float>();
+    const double d = j.get<double>();
+    // Past the float range the conversion has no defined result.
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+        f.fail("number out of range: " + j.dump());
+    return static_cast<float>(d);
 }
 }  // namespace
 
@@ -43,16 +54,17 @@ void Fields::load(const json& j, bool& v) {
 }
 
 void Fields::load(const json& j, int& v) {
-    if (j.is_number_integer()) {
-        const auto i = j.get<std::int64_t>();
-        if (i < INT32_MIN || i > INT32_MAX) fail("integer out of range");
-        v = static_cast<int>(i);
-        return;
-    }
+    // Unsigned first: every unsigned number is also "integer", and 2^64-1 read signed is -1.
     if (j.is_number_unsigned()) {
         const auto u = j.get<std::uint64_t>();
         if (u > INT32_MAX) fail("integer out of range");
         v = static_cast<int>(u);
+        return;
+    }
+    if (j.is_number_integer()) {
+        const auto i = j.get<std::int64_t>();
+        if (i < INT32_MIN || i > INT32_MAX) fail("integer out of range");
+        v = static_cast<int>(i);
         return;
     }
     fail("expected an integer");

@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Object.h"
+#include "platform/Text.h"
 
 namespace platform {
 
@@ -28,9 +29,11 @@ public:
     const std::string& file() const { return file_; }
     const std::string& object() const { return object_; }
     const std::string& field() const { return field_; }
+    // What is wrong, without the file, object and field.
+    const std::string& message() const { return message_; }
 
 private:
-    std::string file_, object_, field_;
+    std::string file_, object_, field_, message_;
 };
 
 template <typename T>
@@ -166,7 +169,7 @@ private:
         if (const std::string* cls = componentName(j)) {
             // {"ref": path, "component": "Class"} names one of several components of a kind.
             v = namedRefTo<T>(o, *cls);
-            if (!v) fail("the object has no component \"" + *cls + "\" of the expected kind");
+            if (!v) fail("the object has no component \"" + clipped(*cls) + "\" of the expected kind");
             return;
         }
         v = refTo<T>(o);

@@ -1,12 +1,14 @@
 #include "platform/Prefs.h"
 
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <array>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <limits>
@@ -53,13 +55,14 @@ class Store {
 public:
     virtual ~Store() = default;
     // Applies a wipe (first) and the changes in one all-or-nothing step.
-    virtual bool commit(bool wipe, const Changes& changes) = 0;
+    // `patient`: wait the open-time busy wait for another program's lock, not the frame's.
+    virtual bool commit(bool wipe, const Changes& changes, bool patient) = 0;
     virtual std::optional<Values> load() = 0;
 };
 
 class MemoryStore final : public Store {
 public:
-    bool commit(bool wipe, const Changes& changes) override {
+    bool commit(bool wipe, const Changes& changes, bool) override {
         if (wipe) stored_.clear();
         for (const auto& [key, change] : changes) {
             if (change)
@@ -85,12 +88,51 @@ struct StmtFinalizer {
 };
 using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
+// Marks our stores; older ones (id 0) are recognised by their table.
+constexpr int kApplicationId = 0x50524546;
+
 constexpr const char* kCreateTable =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
 
-std::string dbError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+struct BusyWait {
+    int open = 5000;
+    int frame = 50;
+};
 
-Stmt prepare(sqlite3* db, const char* sql, std::string& error) {
+BusyWait& busyWait() {
+    static BusyWait w;
+    return w;
+}
+
+// What went wrong, as far as the decision to keep, read, refuse or move a file goes.
+enum class Problem { Busy, Damaged, NotOurs, CannotWrite, CannotOpen };
+
+struct Err {
+    Problem problem = Problem::CannotOpen;
+    std::string text;
+};
+
+Problem problemOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_PROTOCOL: return Problem::Busy;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Problem::Damaged;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH: return Problem::CannotWrite;
+        default: return Problem::CannotOpen;
+    }
+}
+
+Err dbError(sqlite3* db) {
+    if (!db) return {Problem::CannotOpen, "out of memory"};
+    return {problemOf(sqlite3_errcode(db)), sqlite3_errmsg(db)};
+}
+
+Stmt prepare(sqlite3* db, const char* sql, Err& error) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
         error = dbError(db);
@@ -101,7 +143,7 @@ Stmt prepare(sqlite3* db, const char* sql, std::string& error) {
 }
 
 // Runs a statement to its end, ignoring any rows.
-bool run(sqlite3* db, sqlite3_stmt* stmt, std::string& error) {
+bool run(sqlite3* db, sqlite3_stmt* stmt, Err& error) {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
@@ -112,13 +154,13 @@ bool run(sqlite3* db, sqlite3_stmt* stmt, std::string& error) {
     return ok;
 }
 
-bool run(sqlite3* db, const char* sql, std::string& error) {
+bool run(sqlite3* db, const char* sql, Err& error) {
     Stmt stmt = prepare(db, sql, error);
     return stmt && run(db, stmt.get(), error);
 }
 
 // Answers the first column of the first row as text ("" when there is none).
-std::optional<std::string> pragmaText(sqlite3* db, const char* sql, std::string& error) {
+std::optional<std::string> pragmaText(sqlite3* db, const char* sql, Err& error) {
     Stmt stmt = prepare(db, sql, error);
     if (!stmt) return std::nullopt;
     const int rc = sqlite3_step(stmt.get());
@@ -131,7 +173,7 @@ std::optional<std::string> pragmaText(sqlite3* db, const char* sql, std::string&
     return std::string(text ? text : "");
 }
 
-bool quickCheck(sqlite3* db, std::string& error) {
+bool quickCheck(sqlite3* db, Err& error) {
     Stmt stmt = prepare(db, "PRAGMA quick_check", error);
     if (!stmt) return false;
     std::vector<std::string> rows;
@@ -145,12 +187,18 @@ bool quickCheck(sqlite3* db, std::string& error) {
         return false;
     }
     if (rows.size() == 1 && rows[0] == "ok") return true;
-    error = "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]);
+    error = {Problem::Damaged, "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0])};
     return false;
 }
 
-// Checks the table; an empty database has none yet, anything else without it is not ours.
-bool checkSchema(sqlite3* db, bool& hasTable, std::string& error) {
+// Ours: our id (or none) and the prefs table, or an empty database that becomes one.
+bool checkSchema(sqlite3* db, bool& hasTable, Err& error) {
+    const auto id = pragmaText(db, "PRAGMA application_id", error);
+    if (!id) return false;
+    if (*id != "0" && *id != std::to_string(kApplicationId)) {
+        error = {Problem::NotOurs, "it belongs to another program (application id " + *id + ")"};
+        return false;
+    }
     Stmt info = prepare(db, "PRAGMA table_info(prefs)", error);
     if (!info) return false;
     std::vector<std::pair<std::string, int>> columns;  // name, primary-key position
@@ -166,7 +214,7 @@ bool checkSchema(sqlite3* db, bool& hasTable, std::string& error) {
     if (!columns.empty()) {
         const std::vector<std::pair<std::string, int>> expected{{"key", 1}, {"type", 0}, {"value", 0}};
         if (columns != expected) {
-            error = "the prefs table has other columns";
+            error = {Problem::NotOurs, "the prefs table has other columns"};
             return false;
         }
         hasTable = true;
@@ -175,14 +223,15 @@ bool checkSchema(sqlite3* db, bool& hasTable, std::string& error) {
     const auto objects = pragmaText(db, "SELECT count(*) FROM sqlite_schema", error);
     if (!objects) return false;
     if (*objects != "0") {
-        error = "the database holds no prefs table";
+        error = {Problem::NotOurs, "the database holds no prefs table"};
         return false;
     }
     hasTable = false;
     return true;
 }
 
-std::optional<Values> readRows(sqlite3* db, std::string& error) {
+// Reads every row; one that holds no valid value is left out and its key noted in `skipped`.
+std::optional<Values> readRows(sqlite3* db, Err& error, std::vector<std::string>& skipped) {
     Stmt stmt = prepare(db, "SELECT key, type, value FROM prefs", error);
     if (!stmt) return std::nullopt;
     sqlite3_stmt* s = stmt.get();
@@ -193,17 +242,16 @@ std::optional<Values> readRows(sqlite3* db, std::string& error) {
     Values values;
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_type(s, 1) != SQLITE_TEXT) {
-            error = "a row has a key or type that is not text";
-            return std::nullopt;
-        }
         std::string key = text(0);
-        const std::optional<PrefType> type = typeFromName(text(1));
+        const std::optional<PrefType> type =
+            typeFromName(sqlite3_column_type(s, 1) == SQLITE_TEXT ? text(1) : std::string());
         const int valueType = sqlite3_column_type(s, 2);
         const sqlite3_int64 number = sqlite3_column_int64(s, 2);
         std::optional<PrefValue> value;
-        if (type == PrefType::Int && valueType == SQLITE_INTEGER && number >= std::numeric_limits<int>::min() &&
-            number <= std::numeric_limits<int>::max())
+        if (sqlite3_column_type(s, 0) != SQLITE_TEXT)
+            value.reset();
+        else if (type == PrefType::Int && valueType == SQLITE_INTEGER && number >= std::numeric_limits<int>::min() &&
+                 number <= std::numeric_limits<int>::max())
             value = PrefValue(std::in_place_index<0>, static_cast<int>(number));
         else if (type == PrefType::Float && valueType == SQLITE_INTEGER && number >= 0 &&
                  number <= std::numeric_limits<std::uint32_t>::max())
@@ -211,8 +259,8 @@ std::optional<Values> readRows(sqlite3* db, std::string& error) {
         else if (type == PrefType::String && valueType == SQLITE_TEXT)
             value = PrefValue(std::in_place_index<2>, text(2));
         if (!value) {
-            error = fmt::format("the row for key \"{}\" holds no valid value", key);
-            return std::nullopt;
+            skipped.push_back(std::move(key));
+            continue;
         }
         values.emplace(std::move(key), std::move(*value));
     }
@@ -223,50 +271,88 @@ std::optional<Values> readRows(sqlite3* db, std::string& error) {
     return values;
 }
 
+// "file:" URI of a path, every byte outside the plain set percent-encoded.
+std::string fileUri(const std::string& path, const char* query) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    if (ec) absolute = path;
+    std::string uri = "file://";
+    for (unsigned char c : absolute.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') uri += static_cast<char>(c);
+        else uri += fmt::format("%{:02X}", c);
+    }
+    return uri + query;
+}
+
+enum class Access { Write, Read };
+
 // Opens, checks and reads a store file. Nothing is written before the whole file has been read
-// and found good, so a bad file is moved aside as it was. Writable: then sets WAL mode and
-// creates the table in an empty database. Read-only: never writes anything.
-Db openChecked(const std::string& path, bool writable, Values& values, std::string& error) {
+// and found good, so a bad file is moved aside as it was. Write: then sets WAL mode and creates
+// the table in an empty database. Read: never writes anything, and without a log beside the file
+// (none to replay) reads it as immutable, so no log or index file is made either.
+Db openChecked(const std::string& path, Access access, Values& values, Err& error,
+               std::vector<std::string>& skipped) {
     sqlite3* raw = nullptr;
-    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    int rc;
+    if (access == Access::Write) {
+        rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else {
+        std::error_code ec;
+        const bool logBeside = fs::exists(fs::symlink_status(path + "-wal", ec)) ||
+                               fs::exists(fs::symlink_status(path + "-shm", ec));
+        const std::string uri = fileUri(path, logBeside ? "?mode=ro" : "?mode=ro&immutable=1");
+        rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     Db db(raw);
     if (rc != SQLITE_OK) {
-        error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        error = raw ? dbError(raw) : Err{problemOf(rc), sqlite3_errstr(rc)};
         return nullptr;
     }
-    if (writable && sqlite3_db_readonly(raw, "main") == 1) {
-        error = "the file is read-only";
+    sqlite3_busy_timeout(raw, busyWait().open);
+    if (access == Access::Write && sqlite3_db_readonly(raw, "main") == 1) {
+        error = {Problem::CannotWrite, "the file is read-only"};
         return nullptr;
     }
     if (!quickCheck(raw, error)) return nullptr;
     bool hasTable = false;
     if (!checkSchema(raw, hasTable, error)) return nullptr;
     values.clear();
+    skipped.clear();
     if (hasTable) {
-        auto rows = readRows(raw, error);
+        auto rows = readRows(raw, error, skipped);
         if (!rows) return nullptr;
         values = std::move(*rows);
     }
-    if (writable) {
+    if (access == Access::Write) {
         const auto mode = pragmaText(raw, "PRAGMA journal_mode=WAL", error);
         if (!mode) return nullptr;
         if (*mode != "wal") {
-            error = "cannot use write-ahead logging (journal mode " + *mode + ")";
+            error = {Problem::CannotWrite, "cannot use write-ahead logging (journal mode " + *mode + ")"};
             return nullptr;
         }
         // In WAL mode a commit survives a crash of the process without a sync per frame; a power
         // loss may drop the last commits but never leaves a half-written one.
         if (!run(raw, "PRAGMA synchronous=NORMAL", error)) return nullptr;
-        if (!hasTable && !run(raw, kCreateTable, error)) return nullptr;
+        if (!hasTable) {
+            // Table and mark together; a second game making the same store at once waits, then
+            // finds the table there.
+            const std::string mark = fmt::format("PRAGMA application_id={}", kApplicationId);
+            if (!run(raw, "BEGIN IMMEDIATE", error)) return nullptr;
+            Err ignored;
+            if (!run(raw, kCreateTable, error) || !run(raw, mark.c_str(), error) || !run(raw, "COMMIT", error)) {
+                run(raw, "ROLLBACK", ignored);
+                return nullptr;
+            }
+        }
     }
     return db;
 }
 
 class SqliteStore final : public Store {
 public:
-    static std::unique_ptr<SqliteStore> open(const std::string& path, Values& values, std::string& error) {
-        Db db = openChecked(path, true, values, error);
+    static std::unique_ptr<SqliteStore> open(const std::string& path, Values& values, Err& error,
+                                             std::vector<std::string>& skipped) {
+        Db db = openChecked(path, Access::Write, values, error, skipped);
         if (!db) return nullptr;
         auto store = std::unique_ptr<SqliteStore>(new SqliteStore(path, std::move(db)));
         if (!store->prepareAll(error)) return nullptr;
@@ -279,8 +365,9 @@ public:
         db_.reset();
     }
 
-    bool commit(bool wipe, const Changes& changes) override {
-        std::string error;
+    bool commit(bool wipe, const Changes& changes, bool patient) override {
+        sqlite3_busy_timeout(db_.get(), patient ? busyWait().open : busyWait().frame);
+        Err error;
         if (!run(db_.get(), begin_.get(), error)) return failed(error);
         bool ok = !wipe || run(db_.get(), wipe_.get(), error);
         for (auto it = changes.begin(); ok && it != changes.end(); ++it) ok = write(it->first, it->second, error);
@@ -289,22 +376,23 @@ public:
             failing_ = false;
             return true;
         }
-        std::string ignored;
+        Err ignored;
         run(db_.get(), rollback_.get(), ignored);
         return failed(error);
     }
 
     std::optional<Values> load() override {
-        std::string error;
-        auto values = readRows(db_.get(), error);
-        if (!values) Log::error(fmt::format("Prefs: cannot read {}: {}", path_, error));
+        Err error;
+        std::vector<std::string> skipped;
+        auto values = readRows(db_.get(), error, skipped);
+        if (!values) Log::error(fmt::format("Prefs: cannot read {}: {}", path_, error.text));
         return values;
     }
 
 private:
     SqliteStore(std::string path, Db db) : path_(std::move(path)), db_(std::move(db)) {}
 
-    bool prepareAll(std::string& error) {
+    bool prepareAll(Err& error) {
         sqlite3* db = db_.get();
         begin_ = prepare(db, "BEGIN IMMEDIATE", error);
         commit_ = begin_ ? prepare(db, "COMMIT", error) : nullptr;
@@ -319,7 +407,7 @@ private:
         return erase_ != nullptr;
     }
 
-    bool write(const std::string& key, const std::optional<PrefValue>& value, std::string& error) {
+    bool write(const std::string& key, const std::optional<PrefValue>& value, Err& error) {
         sqlite3_stmt* s = value ? upsert_.get() : erase_.get();
         sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
         if (value) {
@@ -336,9 +424,9 @@ private:
         return run(db_.get(), s, error);
     }
 
-    bool failed(const std::string& error) {
+    bool failed(const Err& error) {
         // Changes stay pending and are retried at the next store; say so once per failing stretch.
-        if (!failing_) Log::error(fmt::format("Prefs: cannot store to {}: {}", path_, error));
+        if (!failing_) Log::error(fmt::format("Prefs: cannot store to {}: {}", path_, error.text));
         failing_ = true;
         return false;
     }
@@ -347,6 +435,17 @@ private:
     Db db_;
     Stmt begin_, commit_, rollback_, wipe_, upsert_, erase_;
     bool failing_ = false;
+};
+
+// A store read from a file that cannot be written: the game plays on what was read and saves nothing.
+class ReadOnlyStore final : public Store {
+public:
+    explicit ReadOnlyStore(Values values) : values_(std::move(values)) {}
+    bool commit(bool, const Changes&, bool) override { return true; }
+    std::optional<Values> load() override { return values_; }
+
+private:
+    Values values_;
 };
 
 // Renames the file (and its write-ahead log and index) to the first free "<path>.corrupt-<n>".
@@ -367,6 +466,33 @@ std::optional<std::string> moveAside(const std::string& path, std::string& error
     }
     error = "no free name to move it to";
     return std::nullopt;
+}
+
+const char* kindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a FIFO";
+        case fs::file_type::character:
+        case fs::file_type::block: return "a device";
+        case fs::file_type::socket: return "a socket";
+        default: return "not a regular file";
+    }
+}
+
+// Anything but a regular file (followed through links) is no store; answers why, or "".
+std::string notAStoreFile(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status target = fs::status(path, ec);
+    if (!fs::exists(target)) return fmt::format("{} is a symbolic link to nothing", path);
+    if (!fs::is_regular_file(target)) return fmt::format("{} is {}, not a preferences file", path, kindOf(target.type()));
+    return "";
+}
+
+void warnSkipped(const std::string& path, const std::vector<std::string>& skipped) {
+    if (skipped.empty()) return;
+    Log::warning(fmt::format("Prefs: {}: {} row{} hold{} no valid value and {} skipped (the first: key {})", path,
+                             skipped.size(), skipped.size() == 1 ? "" : "s", skipped.size() == 1 ? "s" : "",
+                             skipped.size() == 1 ? "is" : "are", platform::quoted(skipped.front())));
 }
 
 // --- process-wide state -----------------------------------------------------
@@ -403,10 +529,10 @@ void set(std::string_view key, PrefValue value) {
     s.pending.insert_or_assign(std::string(key), std::move(value));
 }
 
-void store() {
+void store(bool patient) {
     auto& s = state();
     if (!s.wipe && s.pending.empty()) return;
-    if (!s.store->commit(s.wipe, s.pending)) return;
+    if (!s.store->commit(s.wipe, s.pending, patient)) return;
     s.pending.clear();
     s.wipe = false;
     ++s.stores;
@@ -414,7 +540,7 @@ void store() {
 
 void replaceStore(std::unique_ptr<Store> next, Values values) {
     auto& s = state();
-    store();
+    store(true);
     s.store = std::move(next);
     s.memory = std::move(values);
     s.pending.clear();
@@ -506,44 +632,102 @@ void Prefs::deleteAll() {
     s.wipe = true;
 }
 
-void Prefs::save() { store(); }
-void Prefs::flushIfDirty() { store(); }
+void Prefs::save() { store(true); }
+void Prefs::flushIfDirty() { store(false); }
 
-bool Prefs::openFile(const std::string& path) {
+void Prefs::setBusyWait(int openMilliseconds, int frameMilliseconds) {
+    busyWait() = {openMilliseconds, frameMilliseconds};
+}
+
+namespace {
+
+StoreOpen refused(std::string why) { return {StoreState::Refused, std::move(why)}; }
+
+StoreOpen memoryOnly(std::string message) {
+    Log::error(message);
+    return {StoreState::MemoryOnly, std::move(message)};
+}
+
+// Answers the refusal for a problem that leaves the file alone, or none.
+std::optional<StoreOpen> refusalFor(const std::string& path, const Err& error) {
+    if (error.problem == Problem::Busy)
+        return refused(fmt::format("{} is locked by another program ({}; waited {} s); close that program and "
+                                   "start again",
+                                   path, error.text, busyWait().open / 1000.0));
+    if (error.problem == Problem::NotOurs)
+        return refused(fmt::format("{} is a database but not a preferences store ({}); give another file", path,
+                                   error.text));
+    return std::nullopt;
+}
+
+StoreOpen opened(std::unique_ptr<Store> store, StoreState state, Values values, const std::string& path,
+                 const std::vector<std::string>& skipped) {
+    warnSkipped(path, skipped);
+    replaceStore(std::move(store), std::move(values));
+    return {state, ""};
+}
+
+// A damaged regular file goes aside and a fresh store takes its place.
+StoreOpen replaceDamaged(const std::string& path, const Err& error) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec)))
+        return refused(fmt::format("{} leads to a damaged file ({}); it is left as it is", path, error.text));
+    std::string moveError;
+    const auto aside = moveAside(path, moveError);
+    if (!aside)
+        return memoryOnly(fmt::format("Prefs: {} could not be opened ({}) nor moved aside ({}); preferences are "
+                                      "kept in memory only",
+                                      path, error.text, moveError));
+    Values values;
+    Err freshError;
+    std::vector<std::string> skipped;
+    auto file = SqliteStore::open(path, values, freshError, skipped);
+    if (!file)
+        return memoryOnly(fmt::format("Prefs: {} could not be opened ({}) and was moved to {}; a fresh store could "
+                                      "not be made ({}); preferences are kept in memory only",
+                                      path, error.text, *aside, freshError.text));
+    Log::error(fmt::format("Prefs: {} could not be opened ({}); moved it to {} and started a fresh store", path,
+                           error.text, *aside));
+    return opened(std::move(file), StoreState::Writable, std::move(values), path, skipped);
+}
+
+}  // namespace
+
+StoreOpen Prefs::openFile(const std::string& path) {
     close();
     std::error_code ec;
-    const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
+    const bool present = fs::exists(fs::symlink_status(path, ec));
+    if (present) {
+        if (auto why = notAStoreFile(path); !why.empty()) return refused(why);
+    } else {
+        const fs::path parent = fs::path(path).parent_path();
+        if (!parent.empty()) fs::create_directories(parent, ec);
+    }
 
     Values values;
-    std::string error;
-    auto file = SqliteStore::open(path, values, error);
-    if (!file && fs::exists(fs::symlink_status(path, ec))) {
-        std::string moveError;
-        const auto aside = moveAside(path, moveError);
-        if (!aside) {
-            Log::error(fmt::format("Prefs: {} could not be opened ({}) nor moved aside ({}); preferences are "
-                                   "kept in memory only",
-                                   path, error, moveError));
-            return false;
-        }
-        std::string freshError;
-        file = SqliteStore::open(path, values, freshError);
-        if (file) {
-            Log::error(fmt::format("Prefs: {} could not be opened ({}); moved it to {} and started a fresh store",
-                                   path, error, *aside));
-        } else {
-            Log::error(fmt::format("Prefs: {} could not be opened ({}) and was moved to {}; a fresh store could "
-                                   "not be made ({}); preferences are kept in memory only",
-                                   path, error, *aside, freshError));
-            return false;
-        }
-    } else if (!file) {
-        Log::error(fmt::format("Prefs: cannot create {} ({}); preferences are kept in memory only", path, error));
-        return false;
+    Err error;
+    std::vector<std::string> skipped;
+    if (auto file = SqliteStore::open(path, values, error, skipped))
+        return opened(std::move(file), StoreState::Writable, std::move(values), path, skipped);
+    if (auto refusal = refusalFor(path, error)) return *refusal;
+    if (error.problem == Problem::Damaged) return replaceDamaged(path, error);
+    if (!present)
+        return memoryOnly(
+            fmt::format("Prefs: cannot create {} ({}); preferences are kept in memory only", path, error.text));
+
+    // Whole but not writable (file, folder or disk): play on what it holds and save nothing.
+    Err readError;
+    Db db = openChecked(path, Access::Read, values, readError, skipped);
+    if (!db) {
+        if (auto refusal = refusalFor(path, readError)) return *refusal;
+        if (readError.problem == Problem::Damaged) return replaceDamaged(path, readError);
+        return memoryOnly(fmt::format("Prefs: cannot open {} ({}); preferences are kept in memory only", path,
+                                      readError.text));
     }
-    replaceStore(std::move(file), std::move(values));
-    return true;
+    db.reset();
+    Log::warning(fmt::format("Prefs: {} cannot be written ({}); the game runs without saving", path, error.text));
+    auto store = std::make_unique<ReadOnlyStore>(values);
+    return opened(std::move(store), StoreState::ReadOnly, std::move(values), path, skipped);
 }
 
 void Prefs::useMemory() { replaceStore(std::make_unique<MemoryStore>(), {}); }
@@ -562,7 +746,7 @@ void Prefs::clearAll() {
     s.memory.clear();
     s.pending.clear();
     s.wipe = false;
-    s.store->commit(true, {});
+    s.store->commit(true, {}, true);
     s.stores = 0;
 }
 
@@ -573,11 +757,18 @@ std::vector<PrefEntry> Prefs::storedSnapshot() { return toEntries(state().store-
 std::uint64_t Prefs::storeCount() { return state().stores; }
 
 std::vector<std::string> Prefs::dumpFile(const std::string& path, std::string* error) {
-    Values values;
+    std::error_code ec;
     std::string why;
-    const Db db = openChecked(path, false, values, why);
-    if (error) *error = db ? std::string() : fmt::format("{}: {}", path, why);
-    if (!db) return {};
+    Values values;
+    if (!fs::exists(fs::symlink_status(path, ec))) {
+        why = fmt::format("{}: no such file", path);
+    } else if (why = notAStoreFile(path); why.empty()) {
+        Err failure;
+        std::vector<std::string> skipped;
+        if (!openChecked(path, Access::Read, values, failure, skipped)) why = fmt::format("{}: {}", path, failure.text);
+    }
+    if (error) *error = why;
+    if (!why.empty()) return {};
     std::vector<std::string> lines;
     lines.reserve(values.size());
     for (const auto& [key, value] : values)

@@ -28,6 +28,20 @@ struct PrefEntry {
     bool operator==(const PrefEntry&) const = default;
 };
 
+// How Prefs::openFile ended.
+enum class StoreState {
+    Writable,    // the file is read and every store reaches it
+    ReadOnly,    // the file is read but cannot be written: the game runs without saving
+    MemoryOnly,  // no file could be used or made: values live in memory (logged)
+    Refused,     // the path is not one of our stores, or stays locked: nothing touched, nothing logged
+};
+
+struct StoreOpen {
+    StoreState state = StoreState::MemoryOnly;
+    std::string error;  // Refused: what is wrong, naming the file
+    explicit operator bool() const { return state == StoreState::Writable || state == StoreState::ReadOnly; }
+};
+
 class Prefs {
 public:
     // --- What the game calls. A set replaces both the value and the type.
@@ -46,11 +60,17 @@ public:
     static void save();
 
     // --- What the engine calls.
-    // Opens (or creates, with its folders) a SQLite store and loads it. A file that cannot be opened
-    // or is corrupt is renamed to "<path>.corrupt-<n>", an error is logged and a fresh store starts.
-    // Answers false when not even a fresh file could be made: values then live in memory only.
-    // The current store is closed first, as by close().
-    static bool openFile(const std::string& path);
+    // Opens (or creates, with its folders) a SQLite store and loads it. The current store is closed
+    // first, as by close(). Only a regular file that SQLite finds damaged, or that is no database at
+    // all, is renamed to "<path>.corrupt-<n>" (an error is logged and a fresh store starts). A whole
+    // database that is not a store, anything that is not a regular file, and a store still locked
+    // by another program after the busy wait are refused and left alone. A store that cannot be
+    // written is read and the game runs without saving (one warning). Rows that hold no valid value
+    // are skipped with one warning.
+    static StoreOpen openFile(const std::string& path);
+    // How long one connection waits for another program's lock: at open and close, and (shorter)
+    // at each frame's store, whose changes otherwise stay pending for the next frame.
+    static void setBusyWait(int openMilliseconds, int frameMilliseconds);
     // Starts an empty in-memory store (the state before any openFile). The current one is closed first.
     static void useMemory();
     // End of every frame: stores what changed since the last store, in one transaction. Does nothing
@@ -72,8 +92,10 @@ public:
 
     // For the `prefs FILE` command: "key<TAB>type<TAB>value" lines sorted by key, floats in their
     // shortest exact form, "\", tab, newline and carriage return escaped in keys and texts. Opens
-    // the file read-only and never changes or moves it. On failure answers no lines and sets *error
-    // (cleared on success).
+    // the file read-only and never changes, moves or adds to it (no log or index files are left
+    // beside it); rows the game would skip are left out. On failure (not a regular file, not a
+    // store, damaged, locked) answers no lines and sets *error, which names the file (cleared on
+    // success).
     static std::vector<std::string> dumpFile(const std::string& path, std::string* error);
 };
 

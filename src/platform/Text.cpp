@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <system_error>
+#include <utility>
+
+#include <fmt/format.h>
 
 namespace platform {
 namespace {
@@ -179,6 +182,42 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
         out += parts[i];
     }
     return out;
+}
+
+std::string clipped(std::string_view s, std::size_t limit) {
+    static constexpr std::string_view kEllipsis = "...";
+    // Pieces (one character or one escape each) and their widths, read no further than needed.
+    std::vector<std::pair<std::string, std::size_t>> pieces;
+    std::size_t total = 0;
+    std::size_t pos = 0;
+    while (pos < s.size() && total <= limit) {
+        const std::size_t start = pos;
+        const char32_t cp = utf8Next(s, pos);
+        const auto byte = static_cast<unsigned char>(s[start]);
+        std::string piece;
+        if (cp == kReplacementCharacter && pos == start + 1 && byte >= 0x80) piece = fmt::format("\\x{:02x}", byte);
+        else if (cp == '\n') piece = "\\n";
+        else if (cp == '\t') piece = "\\t";
+        else if (cp == '\r') piece = "\\r";
+        else if (cp < 0x20 || cp == 0x7f) piece = fmt::format("\\x{:02x}", static_cast<unsigned>(cp));
+        else if (cp == '\\' || cp == '"') piece = {'\\', static_cast<char>(cp)};
+        const std::size_t width = piece.empty() ? 1 : piece.size();
+        if (piece.empty()) piece = std::string(s.substr(start, pos - start));
+        total += width;
+        pieces.emplace_back(std::move(piece), width);
+    }
+    std::string out;
+    if (total <= limit && pos >= s.size()) {
+        for (const auto& p : pieces) out += p.first;
+        return out;
+    }
+    std::size_t shown = 0;
+    for (const auto& [piece, width] : pieces) {
+        if (shown + width + kEllipsis.size() > limit) break;
+        out += piece;
+        shown += width;
+    }
+    return out + std::string(kEllipsis);
 }
 
 }  // namespace platform

@@ -40,6 +40,12 @@ std::optional<int> parseInt(std::string_view s);
 // text; a value out of float range fails.
 std::optional<float> parseFloat(std::string_view s);
 
+// Bad input as a message shows it: control bytes, invalid UTF-8 bytes, '\\' and '"' escaped ("\n",
+// "\x00", "\\"), and cut to at most `limit` characters with "..." at the end when longer.
+std::string clipped(std::string_view s, std::size_t limit = 80);
+// The clipped text in double quotes.
+inline std::string quoted(std::string_view s, std::size_t limit = 80) { return '"' + clipped(s, limit) + '"'; }
+
 // Ordinal, case-sensitive.
 inline bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 inline bool contains(std::string_view s, char c) { return s.find(c) != std::string_view::npos; }

@@ -9,6 +9,29 @@
 
 namespace platform {
 
+Transform::~Transform() {
+    if (movedSlot_ == kNotMoved) return;
+    Transform* last = moved_.back();
+    moved_[movedSlot_] = last;
+    last->movedSlot_ = movedSlot_;
+    moved_.pop_back();
+}
+
+void Transform::listMoved() {
+    movedSlot_ = moved_.size();
+    moved_.push_back(this);
+}
+
+void Transform::takeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(moved_);
+    for (Transform* t : out) t->movedSlot_ = kNotMoved;
+}
+
+void Transform::watchForColliders() {
+    for (Transform* t = this; t && !t->watched_; t = t->parent()) t->watched_ = true;
+}
+
 void Transform::fields(Fields& f) {
     f("position", localPosition_);
     if (f.mode() == Fields::Mode::Load) {
@@ -194,6 +217,9 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
         auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
     }
+    // The new ancestors watch for the colliders below.
+    if (watched_)
+        for (Transform* t = parent(); t && !t->watched_; t = t->parent()) t->watched_ = true;
     touch();
     World::get().refreshAfterReparent(self);
 }

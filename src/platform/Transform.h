@@ -13,6 +13,8 @@ namespace platform {
 class Transform : public Component {
     PLATFORM_COMPONENT(Transform, Component)
 public:
+    Transform() = default;
+    ~Transform() override;
     void fields(Fields& f) override;
 
     // --- local pose ---
@@ -85,14 +87,34 @@ public:
     // True when this transform or one of its ancestors changed after `stamp` (a poseClock() value).
     bool poseChangedSince(std::uint64_t stamp) const;
 
+    // A collider on this object went live: this transform and its ancestors are watched, so a
+    // change of any of their poses lists the transform that changed (once until taken). The
+    // collider itself is described when it goes live.
+    void watchForColliders();
+    // Whether this transform or a descendant may carry a live collider (a stale true is allowed).
+    bool watched() const { return watched_; }
+    // The recorded value of watched(), after a look at the subtree found no live collider.
+    void setWatched(bool on) { watched_ = on; }
+    // Swaps out the watched transforms that changed since the last call (never a freed one).
+    static void takeMoved(std::vector<Transform*>& out);
+
 private:
-    void touch() { poseSerial_ = ++poseClock_; }
+    void touch() {
+        poseSerial_ = ++poseClock_;
+        if (watched_ && movedSlot_ == kNotMoved) listMoved();
+    }
+    void listMoved();
+
+    static constexpr std::size_t kNotMoved = static_cast<std::size_t>(-1);
+    static inline std::vector<Transform*> moved_;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     static inline std::uint64_t poseClock_ = 0;
     std::uint64_t poseSerial_ = ++poseClock_;
+    std::size_t movedSlot_ = kNotMoved;  // index in moved_
+    bool watched_ = false;
 };
 
 }  // namespace platform

@@ -1,70 +1,50 @@
 // Runs the real `game` binary on the shipped content and on broken content.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include "GameExeFixture.h"
+#include "support/StoreLock.h"
+#include "support/Subprocess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = testing_support::CommandResult;
+using testing_support::quoted;
+using testing_support::readFile;
+using testing_support::writeFile;
 
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-class GameExe : public ::testing::Test {
+class GameExe : public testing_support::GameExeFixture {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = std::string("game_exe_") + info->name() + "_" + std::to_string(::getpid());
-        dir_ = fs::path(::testing::TempDir()) / name;
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     Result run(const std::vector<std::string>& args) const {
         std::string cmd = quoted(SHOOTER_GAME_EXE);
         for (const auto& a : args) cmd += " " + quoted(a);
-        const fs::path errFile = dir_ / "stderr.txt";
-        cmd += " 2>" + quoted(errFile.string()) + " </dev/null";
+        return testing_support::runCommand(cmd, dir_ / "stderr.txt");
+    }
+
+    // Runs SQL on a file through a connection of its own, as another program would.
+    static Result sqlite(const fs::path& file, const char* statements) {
+        sqlite3* db = nullptr;
         Result r;
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        if (!pipe) return r;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
-        const int st = ::pclose(pipe);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        r.err = readFile(errFile);
+        if (sqlite3_open(file.c_str(), &db) == SQLITE_OK)
+            r.status = sqlite3_exec(db, statements, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
         return r;
     }
 
-    fs::path dir_;
 };
 
 }  // namespace
@@ -127,4 +107,114 @@ TEST_F(GameExe, BadContentExitsTwoNamingFileObjectAndField) {
     const Result dump = run({"prefs", prefs.string()});
     EXPECT_EQ(dump.status, 2);
     EXPECT_NE(dump.err.find(prefs.string()), std::string::npos) << dump.err;
+}
+
+TEST_F(GameExe, BadPathsExitTwoAndTouchNothing) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<std::string>(const fs::path& dir)> args;
+        std::string err;  // a part of stderr
+    };
+    const std::string content = SHOOTER_CONTENT_DIR;
+    auto prefsAt = [](const fs::path& p) { return std::vector<std::string>{"--frames", "1", "--prefs", p.string()}; };
+    const std::vector<Case> cases{
+        {"prefs: a folder with files",
+         [&](const fs::path& d) {
+             writeFile(d / "saves" / "keep.txt", "keep");
+             return prefsAt(d / "saves");
+         },
+         "saves is a folder, not a preferences file"},
+        {"prefs: a FIFO",
+         [&](const fs::path& d) {
+             ::mkfifo((d / "fifo").c_str(), 0600);
+             return prefsAt(d / "fifo");
+         },
+         "fifo is a FIFO, not a preferences file"},
+        {"prefs: a device", [&](const fs::path&) { return prefsAt("/dev/null"); },
+         "/dev/null is a device, not a preferences file"},
+        {"prefs: a dangling link",
+         [&](const fs::path& d) {
+             fs::create_symlink(d / "gone", d / "link.sqlite");
+             return prefsAt(d / "link.sqlite");
+         },
+         "link.sqlite is a symbolic link to nothing"},
+        {"prefs: another program's database",
+         [&](const fs::path& d) {
+             const fs::path db = d / "other.sqlite";
+             writeFile(db, "");
+             const Result made = GameExe::sqlite(db, "CREATE TABLE notes (text TEXT)");
+             (void)made;
+             return prefsAt(db);
+         },
+         "other.sqlite is a database but not a preferences store"},
+        {"script: a folder",
+         [&](const fs::path& d) {
+             fs::create_directories(d / "scripts");
+             return std::vector<std::string>{"--script", (d / "scripts").string(), "--frames", "1"};
+         },
+         "game: bad script: " + (dir_ / "script: a folder" / "scripts").string() + ": is a folder, not a script file"},
+        {"script: a FIFO",
+         [&](const fs::path& d) {
+             ::mkfifo((d / "s.fifo").c_str(), 0600);
+             return std::vector<std::string>{"--script", (d / "s.fifo").string(), "--frames", "1"};
+         },
+         "s.fifo: is not a regular file"},
+        {"content: a file",
+         [&](const fs::path& d) {
+             writeFile(d / "content.txt", "{}");
+             return std::vector<std::string>{"--content", (d / "content.txt").string(), "--frames", "1"};
+         },
+         "content.txt: object \"\": is not a folder"},
+        {"content: project.json a folder",
+         [&](const fs::path& d) {
+             fs::create_directories(d / "c" / "project.json");
+             return std::vector<std::string>{"--content", (d / "c").string(), "--frames", "1"};
+         },
+         "project.json: object \"\": is a folder, not a file"},
+        {"prefs dump: a folder", [&](const fs::path& d) { return std::vector<std::string>{"prefs", d.string()}; },
+         "is a folder, not a preferences file"},
+        {"prefs dump: a FIFO",
+         [&](const fs::path& d) {
+             ::mkfifo((d / "p.fifo").c_str(), 0600);
+             return std::vector<std::string>{"prefs", (d / "p.fifo").string()};
+         },
+         "p.fifo is a FIFO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / c.name;
+        fs::create_directories(dir);
+        std::vector<std::string> args = c.args(dir);
+        if (args[0] != "prefs" && std::find(args.begin(), args.end(), "--prefs") == args.end()) {
+            args.push_back("--prefs");
+            args.push_back((dir / "p.sqlite").string());
+        }
+        std::vector<std::string> before;
+        for (const auto& e : fs::directory_iterator(dir)) before.push_back(e.path().filename().string());
+        std::sort(before.begin(), before.end());
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        std::vector<std::string> after;
+        for (const auto& e : fs::directory_iterator(dir)) after.push_back(e.path().filename().string());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before) << "nothing renamed or made";
+        EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    }
+}
+
+TEST_F(GameExe, AStoreStillLockedAfterTheWaitExitsTwoAndIsUntouched) {
+    const fs::path prefs = dir_ / "p.sqlite";
+    ASSERT_EQ(run({"--frames", "2", "--prefs", prefs.string()}).status, 0);
+    const std::string bytes = readFile(prefs);
+    const pid_t holder = testing_support::holdStoreLock(prefs.string(), 30.0);
+    ASSERT_GT(holder, 0);
+    const Result r = run({"--frames", "2", "--prefs", prefs.string()});
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.find("game: " + prefs.string() + " is locked by another program ("), 0u) << r.err;
+    EXPECT_TRUE(readFile(prefs) == bytes);
+    EXPECT_FALSE(fs::exists(prefs.string() + ".corrupt-1"));
+    EXPECT_EQ(run({"prefs", prefs.string()}).out, "demo.runs\tint\t1\n");
 }

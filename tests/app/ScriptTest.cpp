@@ -51,6 +51,17 @@ TEST(Script, BadLinesNameTheFileAndTheLine) {
         {"key held Q", 1, "s.txt:1: key: \"held\" is not one of down, up (key down|up NAME)"},
         {"mousebutton 3 down", 1, "s.txt:1: mousebutton: button 3 is not 0, 1 or 2 (mousebutton BUTTON down|up)"},
         {"button Fire2 on", 1, "s.txt:1: button: \"on\" is not one of down, up (button NAME down|up)"},
+        {"mouse nan 2", 1, "s.txt:1: mouse: \"nan\" is not a number (mouse X Y)"},
+        {"mouse 1 inf", 1, "s.txt:1: mouse: \"inf\" is not a number (mouse X Y)"},
+        {"touch down 0 -infinity 2", 1,
+         "s.txt:1: touch: \"-infinity\" is not a number (touch down|move|up|cancel CONTACT X Y)"},
+        {"mouse 1e39 0", 1, "s.txt:1: mouse: \"1e39\" is not a number (mouse X Y)"},
+        // Bad input is quoted escaped and shortened.
+        {std::string("jump\0\x01\x7f\xff", 8), 1,
+         "s.txt:1: unknown command \"jump\\x00\\x01\\x7f\\xff\" (commands: wait, quit, touch, key, mouse, mousebutton, "
+         "button)"},
+        {"key down " + std::string(10'000'000, 'K'), 1,
+         "s.txt:1: key: unknown key \"" + std::string(77, 'K') + "...\" (key down|up NAME)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

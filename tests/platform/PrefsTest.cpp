@@ -1,14 +1,20 @@
 #include "platform/Prefs.h"
 
 #include "platform/Log.h"
+#include "support/StoreLock.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -348,15 +354,12 @@ TEST_F(PrefsTest, ABadFileIsMovedAsideAndAFreshStoreStarts) {
         {"header only", [](const fs::path& p) { writeBytes(p, std::string("SQLite format 3\0", 16) +
                                                                   std::string(4000, 'x')); }},
         {"damaged page", damagedPage},
-        {"other tables", [](const fs::path& p) { sql(p, "CREATE TABLE scores (name TEXT, score INT)"); }},
-        {"other columns", [](const fs::path& p) { sql(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY, v)"); }},
-        {"bad type", [](const fs::path& p) {
-             sql(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
-                    "INSERT INTO prefs VALUES ('a', 'bool', 1)");
-         }},
-        {"float out of range", [](const fs::path& p) {
-             sql(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
-                    "INSERT INTO prefs VALUES ('a', 'float', 4294967296)");
+        {"truncated", [](const fs::path& p) {
+             ASSERT_TRUE(Prefs::openFile(p));
+             for (int i = 0; i < 400; ++i) Prefs::setString("key" + std::to_string(i), std::string(40, 'v'));
+             Prefs::close();
+             std::string bytes = readBytes(p);
+             writeBytes(p, bytes.substr(0, bytes.size() / 2));
          }},
     };
     for (const auto& c : cases) {
@@ -389,6 +392,139 @@ TEST_F(PrefsTest, ABadFileIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+TEST_F(PrefsTest, WhatIsNotOneOfOurStoresIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path& dir)> make;  // answers the path to give
+        const char* why;                                   // a part of the refusal
+    };
+    const std::vector<Case> cases{
+        {"another program's database",
+         [](const fs::path& d) {
+             sql(d / "scores.db", "CREATE TABLE scores (name TEXT, score INT); INSERT INTO scores VALUES ('a', 1)");
+             return d / "scores.db";
+         },
+         "not a preferences store"},
+        {"a prefs table of other columns",
+         [](const fs::path& d) {
+             sql(d / "cols.db", "CREATE TABLE prefs (key TEXT PRIMARY KEY, v)");
+             return d / "cols.db";
+         },
+         "other columns"},
+        {"another program's mark",
+         [](const fs::path& d) {
+             sql(d / "marked.db", "PRAGMA application_id = 7");
+             return d / "marked.db";
+         },
+         "application id 7"},
+        {"a folder with files in it",
+         [](const fs::path& d) {
+             fs::create_directories(d / "folder");
+             writeBytes(d / "folder" / "keep.txt", "keep");
+             return d / "folder";
+         },
+         "is a folder"},
+        {"a FIFO",
+         [](const fs::path& d) {
+             EXPECT_EQ(::mkfifo((d / "fifo").c_str(), 0600), 0);
+             return d / "fifo";
+         },
+         "is a FIFO"},
+        {"a device", [](const fs::path&) { return fs::path("/dev/null"); }, "is a device"},
+        {"a dangling link",
+         [](const fs::path& d) {
+             fs::create_symlink(d / "gone.db", d / "dangling.db");
+             return d / "dangling.db";
+         },
+         "symbolic link to nothing"},
+        {"a link to a damaged file",
+         [](const fs::path& d) {
+             writeBytes(d / "damaged.db", "money=100\n");
+             fs::create_symlink(d / "damaged.db", d / "link.db");
+             return d / "link.db";
+         },
+         "damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / c.name;
+        fs::create_directories(dir);
+        const fs::path path = c.make(dir);
+        std::vector<fs::path> before;
+        for (const auto& e : fs::directory_iterator(dir)) before.push_back(e.path());
+        const auto type = fs::symlink_status(path).type();
+
+        LogCapture log;
+        const StoreOpen opened = Prefs::openFile(path);
+        EXPECT_EQ(opened.state, StoreState::Refused);
+        EXPECT_NE(opened.error.find(path.string()), std::string::npos) << opened.error;
+        EXPECT_NE(opened.error.find(c.why), std::string::npos) << opened.error;
+        EXPECT_TRUE(log.lines().empty()) << "the caller says it";
+        std::vector<fs::path> after;
+        for (const auto& e : fs::directory_iterator(dir)) after.push_back(e.path());
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before) << "nothing renamed, nothing added";
+        EXPECT_EQ(fs::symlink_status(path).type(), type);
+        EXPECT_TRUE(Prefs::entries().empty());
+    }
+    EXPECT_EQ(readBytes(dir_ / "a folder with files in it" / "folder" / "keep.txt"), "keep");
+}
+
+TEST_F(PrefsTest, RowsWithoutAValidValueAreSkippedWithOneWarning) {
+    const fs::path path = file();
+    sql(path,
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+        "INSERT INTO prefs VALUES ('bad type', 'bool', 1), ('float out of range', 'float', 4294967296),"
+        "('int out of range', 'int', 4294967296), ('text as int', 'int', 'x'), ('money', 'int', 100),"
+        "('name', 'string', 'ok')");
+    const std::vector<PrefEntry> good{{"money", 100}, {"name", std::string("ok")}};
+    std::string error;
+    EXPECT_EQ(Prefs::dumpFile(path, &error),
+              (std::vector<std::string>{"money\tint\t100", "name\tstring\tok"}));
+    EXPECT_EQ(error, "");
+
+    LogCapture log;
+    ASSERT_EQ(Prefs::openFile(path).state, StoreState::Writable);
+    EXPECT_EQ(Prefs::entries(), good);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(log.lines()[0].text, "Prefs: " + path.string() +
+                                       ": 4 rows hold no valid value and are skipped (the first: key \"bad type\")");
+    EXPECT_FALSE(fs::exists(path.string() + ".corrupt-1"));
+    // A write replaces a skipped row; a delete-all takes the rest with it.
+    Prefs::setInt("bad type", 1);
+    Prefs::close();
+    ASSERT_TRUE(Prefs::openFile(path));
+    EXPECT_EQ(Prefs::getInt("bad type"), 1);
+    Prefs::deleteAll();
+    Prefs::close();
+    log.clear();
+    ASSERT_TRUE(Prefs::openFile(path));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(Prefs::entries().empty());
+}
+
+TEST_F(PrefsTest, NewStoresCarryTheirMark) {
+    const fs::path path = file();
+    ASSERT_TRUE(Prefs::openFile(path));
+    Prefs::close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_NE(sqlite3_column_int(s, 0), 0);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    // An older store without the mark is known by its table.
+    const fs::path old = file("old.db");
+    sql(old, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+             "INSERT INTO prefs VALUES ('money', 'int', 7)");
+    ASSERT_EQ(Prefs::openFile(old).state, StoreState::Writable);
+    EXPECT_EQ(Prefs::getInt("money"), 7);
+}
+
 TEST_F(PrefsTest, WithoutAPlaceForTheFileValuesLiveInMemory) {
     writeBytes(file("plain"), "not a folder");
     const fs::path path = file("plain") / "prefs.db";
@@ -400,6 +536,207 @@ TEST_F(PrefsTest, WithoutAPlaceForTheFileValuesLiveInMemory) {
     Prefs::flushIfDirty();
     EXPECT_EQ(Prefs::getInt("k"), 1);
     EXPECT_EQ(readBytes(file("plain")), "not a folder");
+}
+
+// --- stores the game cannot write ---------------------------------------------
+
+// Runs `body` in a child process and answers the text it reports (or how the child ended). When
+// the tests run as root the child becomes "nobody", for whom file modes hold.
+std::string inChild(const std::function<std::string()>& body, bool unprivileged) {
+    Prefs::useMemory();  // no connection may cross the fork
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid < 0) return "no fork";
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+        const std::string report = body();
+        const bool sent = ::write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 91);
+    }
+    ::close(fds[1]);
+    std::string report;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
+        if (n > 0) report.append(buf, static_cast<std::size_t>(n));
+        else if (errno != EINTR) break;
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " [child status " + std::to_string(status) + "]";
+    return report;
+}
+
+const char* stateName(StoreState s) {
+    switch (s) {
+        case StoreState::Writable: return "writable";
+        case StoreState::ReadOnly: return "read-only";
+        case StoreState::MemoryOnly: return "memory";
+        case StoreState::Refused: return "refused";
+    }
+    return "?";
+}
+
+// A store whose last save is only in its write-ahead log, as a crash leaves it.
+void crashAfterSaving(const fs::path& path, int money) {
+    const std::string report = inChild(
+        [&] {
+            if (!Prefs::openFile(path)) return std::string("not opened");
+            // Enough pages that replaying the log takes a while.
+            for (int i = 0; i < 2000; ++i) Prefs::setString("filler" + std::to_string(i), std::string(200, 'f'));
+            Prefs::save();
+            for (int i = 0; i < 2000; ++i) Prefs::deleteKey("filler" + std::to_string(i));
+            Prefs::setInt("money", money);
+            Prefs::setString("name", "saved");
+            Prefs::save();
+            ::_exit(0);  // no close: the log keeps the save
+        },
+        false);
+    ASSERT_EQ(report, "");
+    ASSERT_TRUE(fs::exists(path.string() + "-wal"));
+}
+
+std::vector<std::string> listing(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(PrefsTest, AStoreThatCannotBeWrittenIsReadAndNothingIsSaved) {
+    struct Case {
+        const char* name;
+        bool crashed;          // the last save is in the log beside the file
+        fs::perms fileMode;
+        fs::perms folderMode;
+    };
+    using P = fs::perms;
+    const std::vector<Case> cases{
+        {"read-only file", false, P::owner_read | P::group_read | P::others_read, P::all},
+        {"read-only file after a crash", true, P::owner_read | P::group_read | P::others_read, P::all},
+        {"folder that cannot be written", false, P::all, P::owner_all | P::group_read | P::group_exec |
+                                                             P::others_read | P::others_exec},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / c.name;
+        fs::create_directories(dir);
+        const fs::path path = dir / "prefs.db";
+        if (c.crashed) {
+            crashAfterSaving(path, 250);
+        } else {
+            ASSERT_TRUE(Prefs::openFile(path));
+            Prefs::setInt("money", 250);
+            Prefs::setString("name", "saved");
+            Prefs::close();
+        }
+        for (const char* suffix : {"", "-wal", "-shm"})
+            if (fs::exists(path.string() + suffix)) fs::permissions(path.string() + suffix, c.fileMode);
+        fs::permissions(dir, c.folderMode);
+        const std::string bytes = readBytes(path);
+        const std::vector<std::string> files = listing(dir);
+
+        const std::string report = inChild(
+            [&] {
+                LogCapture log;
+                const StoreOpen opened = Prefs::openFile(path);
+                std::string r = fmt::format("{} money={} name={}", stateName(opened.state), Prefs::getInt("money"),
+                                            Prefs::getString("name"));
+                Prefs::setInt("money", 1);
+                for (int frame = 0; frame < 3; ++frame) Prefs::flushIfDirty();
+                Prefs::save();
+                r += fmt::format(" now={}", Prefs::getInt("money"));
+                Prefs::close();
+                for (const auto& line : log.lines())
+                    r += fmt::format(" | {}: {}", line.level == LogLevel::Warning ? "warning" : "other", line.text);
+                return r;
+            },
+            true);
+        fs::permissions(dir, P::all);
+        const std::string warning = "Prefs: " + path.string() + " cannot be written (";
+        EXPECT_EQ(report.substr(0, report.find(" | ")), "read-only money=250 name=saved now=1");
+        EXPECT_NE(report.find(" | warning: " + warning), std::string::npos) << report;
+        EXPECT_EQ(report.find(" | ", report.find(" | ") + 1), std::string::npos) << "said once: " << report;
+        EXPECT_NE(report.find("the game runs without saving"), std::string::npos) << report;
+        EXPECT_TRUE(readBytes(path) == bytes);
+        EXPECT_EQ(listing(dir), files) << "nothing moved aside, nothing added";
+    }
+}
+
+TEST_F(PrefsTest, DumpOnlyReads) {
+    const fs::path dir = dir_ / "closed";
+    fs::create_directories(dir);
+    const fs::path clean = dir / "clean.db";
+    ASSERT_TRUE(Prefs::openFile(clean));
+    Prefs::setInt("money", 5);
+    Prefs::close();
+    const fs::path crashed = dir / "crashed.db";
+    crashAfterSaving(crashed, 9);
+    using P = fs::perms;
+    fs::permissions(dir, P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec);
+    const std::vector<std::string> files = listing(dir);
+
+    // In a folder the reader cannot write, and beside a crash's log, which it reads.
+    const std::string report = inChild(
+        [&] {
+            std::string r;
+            for (const fs::path& p : {clean, crashed}) {
+                std::string error;
+                for (const auto& line : Prefs::dumpFile(p, &error)) r += line + ";";
+                r += "[" + error + "]";
+            }
+            return r;
+        },
+        true);
+    fs::permissions(dir, P::all);
+    EXPECT_EQ(report, "money\tint\t5;[]money\tint\t9;name\tstring\tsaved;[]");
+    EXPECT_EQ(listing(dir), files);
+    // As the owner too: no log or index file is left beside a clean store.
+    std::string error;
+    EXPECT_EQ(Prefs::dumpFile(clean, &error).size(), 1u);
+    EXPECT_EQ(listing(dir), files);
+
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+    for (const auto& [path, why] : std::vector<std::pair<fs::path, std::string>>{
+             {dir_ / "fifo", "is a FIFO"}, {dir, "is a folder"}, {dir_ / "none.db", "no such file"}}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_TRUE(Prefs::dumpFile(path, &error).empty());
+        EXPECT_EQ(error.find(path.string()), 0u) << error;
+        EXPECT_NE(error.find(why), std::string::npos) << error;
+    }
+}
+
+TEST_F(PrefsTest, AFullDiskKeepsTheLastSaveAndStoresWhenSpaceReturns) {
+    const fs::path path = file();
+    const std::string report = inChild(
+        [&] {
+            std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+            LogCapture log;
+            if (!Prefs::openFile(path)) return std::string("not opened");
+            Prefs::setInt("money", 1);
+            Prefs::save();
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit full{64 * 1024, limit.rlim_max};
+            ::setrlimit(RLIMIT_FSIZE, &full);
+            Prefs::setInt("money", 2);
+            Prefs::setString("big", std::string(512 * 1024, 'x'));
+            for (int frame = 0; frame < 3; ++frame) Prefs::flushIfDirty();
+            std::string r = fmt::format("stored={} errors={} money={}", Prefs::storeCount(),
+                                        log.count(LogLevel::Error), Prefs::getInt("money"));
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            Prefs::flushIfDirty();
+            r += fmt::format(" | stored={} works again={}", Prefs::storeCount(), log.containsText("works again"));
+            Prefs::close();
+            return r;
+        },
+        false);
+    EXPECT_EQ(report, "stored=1 errors=1 money=2 | stored=2 works again=true");
+    ASSERT_TRUE(Prefs::openFile(path));
+    EXPECT_EQ(Prefs::getInt("money"), 2);
+    EXPECT_EQ(Prefs::getString("big").size(), 512u * 1024u);
 }
 
 // --- dump -------------------------------------------------------------------
@@ -564,6 +901,98 @@ TEST_F(PrefsTest, AWriterKilledAtAnyMomentLeavesOneWholeSave) {
         EXPECT_LE(gen, base + kSaves);
         if (gen > 0) base = gen;
         Prefs::close();
+    }
+}
+
+// --- other programs on the same store ----------------------------------------
+
+void makeStore(const fs::path& path, int money) {
+    ASSERT_TRUE(Prefs::openFile(path));
+    Prefs::setInt("money", money);
+    Prefs::close();
+}
+
+TEST_F(PrefsTest, AStoreLockedForAWhileIsWaitedForNotMoved) {
+    const fs::path path = file();
+    makeStore(path, 42);
+    const pid_t holder = testing_support::holdStoreLock(path, 3.0);
+    ASSERT_GT(holder, 0);
+    const auto start = std::chrono::steady_clock::now();
+    LogCapture log;
+    const StoreOpen opened = Prefs::openFile(path);
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int status = 0;
+    ::waitpid(holder, &status, 0);
+    EXPECT_EQ(opened.state, StoreState::Writable) << opened.error;
+    EXPECT_GT(waited, 1.0) << "the lock was there";
+    EXPECT_EQ(Prefs::getInt("money"), 42);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(fs::exists(path.string() + ".corrupt-1"));
+    Prefs::setInt("money", 43);
+    Prefs::close();
+    ASSERT_TRUE(Prefs::openFile(path));
+    EXPECT_EQ(Prefs::getInt("money"), 43);
+}
+
+TEST_F(PrefsTest, AStoreLockedPastTheWaitIsRefusedUntouched) {
+    const fs::path path = file();
+    makeStore(path, 42);
+    Prefs::setBusyWait(200, 20);
+    const pid_t holder = testing_support::holdStoreLock(path, 20.0);
+    ASSERT_GT(holder, 0);
+    const StoreOpen opened = Prefs::openFile(path);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    Prefs::setBusyWait(5000, 50);
+    EXPECT_EQ(opened.state, StoreState::Refused);
+    EXPECT_EQ(opened.error.find(path.string() + " is locked by another program ("), 0u) << opened.error;
+    EXPECT_FALSE(fs::exists(path.string() + ".corrupt-1"));
+    ASSERT_TRUE(Prefs::openFile(path));
+    EXPECT_EQ(Prefs::getInt("money"), 42);
+}
+
+TEST_F(PrefsTest, TwoGamesOpeningAStoreAfterACrashBothSeeTheLastSave) {
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const fs::path path = file("round" + std::to_string(round) + ".db");
+        makeStore(path, 1);
+        crashAfterSaving(path, 2);
+        // Both start at one signal, as two copies launched together do.
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<std::pair<pid_t, int>> games;  // child, its report pipe
+        for (int g = 0; g < 2; ++g) {
+            int out[2];
+            ASSERT_EQ(::pipe(out), 0);
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                ::close(out[0]);
+                char c;
+                while (::read(go[0], &c, 1) < 0 && errno == EINTR) {
+                }
+                const StoreOpen opened = Prefs::openFile(path);
+                const std::string r = fmt::format("{} money={}", stateName(opened.state), Prefs::getInt("money"));
+                Prefs::close();
+                ::_exit(::write(out[1], r.data(), r.size()) == static_cast<ssize_t>(r.size()) ? 0 : 1);
+            }
+            ::close(out[1]);
+            games.emplace_back(pid, out[0]);
+        }
+        ::close(go[0]);
+        ::close(go[1]);  // go
+        for (auto [pid, fd] : games) {
+            std::string r;
+            char buf[128];
+            for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) r.append(buf, static_cast<std::size_t>(n));
+            ::close(fd);
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            EXPECT_EQ(r, "writable money=2");
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        EXPECT_FALSE(fs::exists(path.string() + ".corrupt-1"));
     }
 }
 

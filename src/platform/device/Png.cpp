@@ -34,28 +34,45 @@ std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std
     return out;
 }
 
-std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return std::nullopt;
+namespace {
+
+// Decodes into `format` (PNG_FORMAT_RGB or PNG_FORMAT_RGBA); false for bytes that are not a PNG.
+bool decodeAs(const std::vector<std::uint8_t>& bytes, png_uint_32 format, int& width, int& height,
+              std::vector<std::uint8_t>& out) {
+    if (bytes.empty()) return false;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         png_image_free(&image);
-        return std::nullopt;
+        return false;
     }
-    image.format = PNG_FORMAT_RGB;
+    image.format = format;
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    if (width <= 0 || height <= 0) {
+        png_image_free(&image);
+        return false;
+    }
+    out.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes) {
     Image out;
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    if (out.width <= 0 || out.height <= 0) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
-    out.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
+    if (!decodeAs(bytes, PNG_FORMAT_RGB, out.width, out.height, out.rgb)) return std::nullopt;
+    return out;
+}
+
+std::optional<RgbaImage> decodePngRgba(const std::vector<std::uint8_t>& bytes) {
+    RgbaImage out;
+    if (!decodeAs(bytes, PNG_FORMAT_RGBA, out.width, out.height, out.rgba)) return std::nullopt;
     return out;
 }
 

@@ -16,6 +16,13 @@ struct Image {
     }
 };
 
+// 32-bit RGBA, rows from the top, no padding (atlas pages).
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
 // The PNG bytes, or empty when the image is not valid or encoding fails.
 std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std::uint8_t>& rgb);
 inline std::vector<std::uint8_t> encodePng(const Image& image) {
@@ -23,5 +30,7 @@ inline std::vector<std::uint8_t> encodePng(const Image& image) {
 }
 // The image as RGB (alpha dropped, palettes expanded), or none for bytes that are not a PNG.
 std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes);
+// The image as RGBA (opaque where the file has no alpha), or none for bytes that are not a PNG.
+std::optional<RgbaImage> decodePngRgba(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace platform

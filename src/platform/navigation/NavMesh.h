@@ -3,6 +3,7 @@
 // scene data (a collider marked with `navigationWalkable` false only blocks), and answered
 // queries by agents and game code.
 #include <optional>
+#include <string>
 
 #include "platform/math.h"
 
@@ -17,6 +18,11 @@ struct NavMeshSettings {
     float agentMaxSlope = 45.0f;  // degrees
 };
 
+// Where the mesh in use came from.
+enum class NavMeshSource { None, Built, Baked };
+// A bake file against the loaded scene's geometry.
+enum class NavMeshBake { Current, Stale, Missing, NotNeeded };
+
 class NavMesh {
 public:
     static NavMeshSettings& settings();
@@ -29,6 +35,16 @@ public:
     static std::optional<glm::vec3> samplePosition(const glm::vec3& p, float maxDistance);
     // The length of the shortest path between two points of the mesh, or none when there is none.
     static std::optional<float> pathLength(const glm::vec3& from, const glm::vec3& to);
+
+    // --- bakes: a scene of a content folder loads its mesh from <folder>/navmesh/<scene>.navmesh
+    // when that was baked from the same geometry and settings; otherwise it is built at load with
+    // a warning. scripts/bake_navmesh.sh re-bakes every scene. ---
+    static NavMeshSource source();
+    static std::string bakePath(const std::string& contentFolder, const std::string& scene);
+    // Builds the loaded scene's mesh and writes it, with its geometry's fingerprint, to `file`;
+    // false (nothing written) when the scene has no navigation geometry.
+    static bool bake(const std::string& file);
+    static NavMeshBake bakeState(const std::string& file);
 };
 
 }  // namespace platform

@@ -136,6 +136,12 @@ NavMeshSettings& NavMesh::settings() { return nav().settings; }
 bool NavMesh::build() { return nav().build(); }
 void NavMesh::clear() { nav().clear(); }
 bool NavMesh::isBuilt() { return nav().built(); }
+NavMeshSource NavMesh::source() { return nav().source(); }
+std::string NavMesh::bakePath(const std::string& contentFolder, const std::string& scene) {
+    return detail::NavigationWorld::bakePath(contentFolder, scene);
+}
+bool NavMesh::bake(const std::string& file) { return nav().bake(file); }
+NavMeshBake NavMesh::bakeState(const std::string& file) { return nav().bakeState(file); }
 
 std::optional<glm::vec3> NavMesh::samplePosition(const glm::vec3& p, float maxDistance) {
     if (!(maxDistance > 0.0f)) return std::nullopt;

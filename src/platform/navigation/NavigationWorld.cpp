@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -11,15 +13,23 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include "platform/Content.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Process.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/internal/FloorTape.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 
 namespace platform::detail {
+
+struct NavigationWorld::Geometry {
+    std::vector<float> verts;
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;
+};
 
 namespace {
 
@@ -42,13 +52,13 @@ struct RcPtr {
 
 glm::vec3 toVec(const float* f) { return {f[0], f[1], f[2]}; }
 
+// Path queries' results, kept between calls (one world, one thread).
+std::vector<dtPolyRef> pathBuffer;
+std::vector<float> straightBuffer;
+
 ResetHook navigationReset("Navigation", [] { NavigationWorld::get().reset(); });
 
-struct Geometry {
-    std::vector<float> verts;
-    std::vector<int> tris;
-    std::vector<unsigned char> areas;
-};
+using Geometry = NavigationWorld::Geometry;
 
 // The marked colliders as triangles; a mesh is two-sided, so its faces are turned upward.
 Geometry gather(float maxSlope) {
@@ -119,6 +129,95 @@ dtCrowdAgentParams paramsOf(const NavMeshAgent& a) {
     return p;
 }
 
+bool sameParams(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
+    return a.radius == b.radius && a.height == b.height && a.maxAcceleration == b.maxAcceleration &&
+           a.maxSpeed == b.maxSpeed && a.collisionQueryRange == b.collisionQueryRange &&
+           a.pathOptimizationRange == b.pathOptimizationRange && a.separationWeight == b.separationWeight &&
+           a.updateFlags == b.updateFlags && a.obstacleAvoidanceType == b.obstacleAvoidanceType &&
+           a.queryFilterType == b.queryFilterType && a.userData == b.userData;
+}
+
+float polylineLength(const std::vector<float>& pts, int count) {
+    float len = 0.0f;
+    for (int i = 1; i < count; ++i)
+        len += dtVdist(&pts[static_cast<std::size_t>(i - 1) * 3], &pts[static_cast<std::size_t>(i) * 3]);
+    return len;
+}
+
+TapeEvent* tapeAgent(TapeEvent::Kind k, int index) {
+    FloorTape* t = floorTape();
+    if (!t) return nullptr;
+    TapeEvent& e = t->add(k);
+    e.id = index;
+    return &e;
+}
+
+void tapeParams(TapeEvent& e, const dtCrowdAgentParams& p) {
+    FloorTape& t = *floorTape();
+    t.params.push_back(p);
+    e.params = static_cast<int>(t.params.size() - 1);
+}
+
+// A bake: this tag, the fingerprint of the geometry and settings it was built from, the data's
+// size, then the Detour data.
+constexpr char kBakeTag[8] = {'N', 'A', 'V', 'B', 'A', 'K', 'E', '1'};
+
+struct Fingerprint {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    void bytes(const void* p, std::size_t n) {
+        const auto* c = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ c[i]) * 1099511628211ull;
+    }
+    template <typename T>
+    void all(const std::vector<T>& v) {
+        const std::uint64_t n = v.size();
+        bytes(&n, sizeof n);
+        bytes(v.data(), v.size() * sizeof(T));
+    }
+};
+
+std::uint64_t fingerprint(const Geometry& g, const NavMeshSettings& s) {
+    Fingerprint f;
+    const int version = DT_NAVMESH_VERSION;
+    f.bytes(&version, sizeof version);
+    for (float v : {s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope})
+        f.bytes(&v, sizeof v);
+    f.all(g.verts);
+    f.all(g.tris);
+    f.all(g.areas);
+    return f.h;
+}
+
+bool readBake(const std::string& file, std::uint64_t& print, std::vector<unsigned char>& data) {
+    std::ifstream in(file, std::ios::binary);
+    char tag[8];
+    std::uint64_t size = 0;
+    if (!in.read(tag, sizeof tag) || std::memcmp(tag, kBakeTag, sizeof tag) != 0) return false;
+    if (!in.read(reinterpret_cast<char*>(&print), sizeof print) || !in.read(reinterpret_cast<char*>(&size), sizeof size))
+        return false;
+    if (size == 0 || size > (64u << 20)) return false;
+    data.resize(size);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)));
+}
+
+bool writeBake(const std::string& file, std::uint64_t print, const std::vector<unsigned char>& data) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(fs::path(file).parent_path(), ec);
+    const std::string temp = file + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        const std::uint64_t size = data.size();
+        out.write(kBakeTag, sizeof kBakeTag);
+        out.write(reinterpret_cast<const char*>(&print), sizeof print);
+        out.write(reinterpret_cast<const char*>(&size), sizeof size);
+        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        if (!out) return false;
+    }
+    fs::rename(temp, file, ec);
+    return !ec;
+}
+
 void warnOnce(const NavMeshAgent& a, const char* cause, const std::string& text) {
     Log::once(std::string("NavMeshAgent.") + cause + ":" + std::to_string(a.instanceId()), LogLevel::Warning,
               "Navigation agent on \"" + a.gameObject().name() + "\" " + text);
@@ -147,23 +246,32 @@ void NavigationWorld::reset() {
 }
 
 void NavigationWorld::clear() {
+    if (crowd_) tapeAgent(TapeEvent::Kind::NavClear, -1);
+    source_ = NavMeshSource::None;
     for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
     crowd_.reset();
     query_.reset();
     mesh_.reset();
 }
 
+bool NavigationWorld::settingsUsable() const {
+    if (settings.cellSize > 0.0f && settings.cellHeight > 0.0f) return true;
+    Log::once("NavMesh.settings", LogLevel::Error, "Navigation mesh settings need a positive cell size and height");
+    return false;
+}
+
 bool NavigationWorld::build() {
     clear();
-    const NavMeshSettings s = settings;
-    if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f)) {
-        Log::once("NavMesh.settings", LogLevel::Error, "Navigation mesh settings need a positive cell size and height");
-        return false;
-    }
+    if (!settingsUsable()) return false;
     PhysicsWorld::get().sync();
-    Geometry g = gather(s.agentMaxSlope);
+    const Geometry g = gather(settings.agentMaxSlope);
     if (g.tris.empty()) return false;
+    std::vector<unsigned char> data;
+    return buildData(g, data) && install(data, NavMeshSource::Built);
+}
 
+bool NavigationWorld::buildData(const Geometry& g, std::vector<unsigned char>& out) const {
+    const NavMeshSettings s = settings;
     rcContext ctx(false);
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -241,6 +349,20 @@ bool NavigationWorld::build() {
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&p, &data, &size)) return fail("the Detour data");
+    out.assign(data, data + size);
+    dtFree(data);
+    return true;
+}
+
+bool NavigationWorld::install(const std::vector<unsigned char>& bytes, NavMeshSource source) {
+    auto fail = [](const char* step) {
+        Log::warning(std::string("Navigation mesh not built: ") + step + " failed");
+        return false;
+    };
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+    if (!data) return fail("the Detour data");
+    std::memcpy(data, bytes.data(), bytes.size());
+    const int size = static_cast<int>(bytes.size());
 
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
     if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
@@ -258,8 +380,58 @@ bool NavigationWorld::build() {
     mesh_ = std::move(mesh);
     query_ = std::move(query);
     crowd_ = std::move(crowd);
+    if (FloorTape* t = floorTape()) {
+        t->navData.push_back(bytes);
+        t->maxAgents = kMaxAgents;
+        t->maxAgentRadius = kMaxAgentRadius;
+        for (int i = 0; i < 4; ++i) t->avoidance[i] = avoidanceLevel(i);
+        t->add(TapeEvent::Kind::NavMesh).id = static_cast<int>(t->navData.size() - 1);
+    }
+    source_ = source;
     for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_)) place(*a, true);
     return true;
+}
+
+// --- bakes ---------------------------------------------------------------------------------
+
+std::string NavigationWorld::bakePath(const std::string& folder, const std::string& scene) {
+    return (std::filesystem::path(folder) / "navmesh" / (scene + ".navmesh")).string();
+}
+
+bool NavigationWorld::loadForScene(const std::string& file, const std::string& scene) {
+    clear();
+    if (!settingsUsable()) return false;
+    PhysicsWorld::get().sync();
+    const Geometry g = gather(settings.agentMaxSlope);
+    if (g.tris.empty()) return false;
+    const std::uint64_t print = fingerprint(g, settings);
+    std::uint64_t baked = 0;
+    std::vector<unsigned char> data;
+    const bool found = readBake(file, baked, data);
+    if (found && baked == print && install(data, NavMeshSource::Baked)) return true;
+    Log::warning("Navigation mesh of scene \"" + scene + "\" " +
+                 (found ? "is stale (" + file + " was baked from other geometry)" : "has no bake (" + file + ")") +
+                 ": built at load; re-bake with scripts/bake_navmesh.sh");
+    return buildData(g, data) && install(data, NavMeshSource::Built);
+}
+
+bool NavigationWorld::bake(const std::string& file) {
+    if (!settingsUsable()) return false;
+    PhysicsWorld::get().sync();
+    const Geometry g = gather(settings.agentMaxSlope);
+    std::vector<unsigned char> data;
+    if (g.tris.empty() || !buildData(g, data)) return false;
+    return writeBake(file, fingerprint(g, settings), data);
+}
+
+NavMeshBake NavigationWorld::bakeState(const std::string& file) {
+    PhysicsWorld::get().sync();
+    const Geometry g = gather(settings.agentMaxSlope);
+    if (g.tris.empty()) return NavMeshBake::NotNeeded;
+    std::uint64_t baked = 0;
+    std::vector<unsigned char> data;
+    if (!readBake(file, baked, data)) return NavMeshBake::Missing;
+    return baked == fingerprint(g, settings) ? NavMeshBake::Current : NavMeshBake::Stale;
 }
 
 std::optional<glm::vec3> NavigationWorld::nearest(const glm::vec3& p, const glm::vec3& halfExtents) const {
@@ -280,21 +452,37 @@ std::optional<float> NavigationWorld::pathLength(const glm::vec3& from, const gl
     float pa[3], pb[3];
     if (dtStatusFailed(query_->findNearestPoly(&from.x, ext, &filter, &a, pa)) || !a) return std::nullopt;
     if (dtStatusFailed(query_->findNearestPoly(&to.x, ext, &filter, &b, pb)) || !b) return std::nullopt;
-    std::vector<dtPolyRef> path(kMaxPathPolys);
+    std::vector<dtPolyRef>& path = pathBuffer;
+    path.resize(kMaxPathPolys);
     int n = 0;
     const dtStatus st = query_->findPath(a, b, pa, pb, &filter, path.data(), &n, kMaxPathPolys);
     if (dtStatusFailed(st) || n == 0 || path[static_cast<std::size_t>(n - 1)] != b) return std::nullopt;
-    std::vector<float> pts(kMaxStraight * 3);
+    std::vector<float>& pts = straightBuffer;
+    pts.resize(kMaxStraight * 3);
     int count = 0;
     if (dtStatusFailed(query_->findStraightPath(pa, pb, path.data(), n, pts.data(), nullptr, nullptr, &count,
                                                 kMaxStraight)))
         return std::nullopt;
-    float len = 0.0f;
-    for (int i = 1; i < count; ++i) len += dtVdist(&pts[static_cast<std::size_t>(i - 1) * 3], &pts[static_cast<std::size_t>(i) * 3]);
-    return len;
+    return polylineLength(pts, count);
 }
 
 // --- agents ------------------------------------------------------------------------
+
+void NavigationWorld::tapeAdd(int index, const glm::vec3& at, const dtCrowdAgentParams& params) const {
+    if (TapeEvent* e = tapeAgent(TapeEvent::Kind::AgentAdd, index)) {
+        e->a = at;
+        tapeParams(*e, params);
+    }
+}
+
+void NavigationWorld::tapePositions() const {
+    if (!floorTape() || !crowd_) return;
+    for (int i = 0; i < crowd_->getAgentCount(); ++i)
+        if (const dtCrowdAgent* ag = crowd_->getAgent(i); ag && ag->active)
+            if (TapeEvent* e = tapeAgent(TapeEvent::Kind::AgentCheck, i)) e->a = toVec(ag->npos);
+}
+
+void tapeAgentPositions() { NavigationWorld::get().tapePositions(); }
 
 void NavigationWorld::add(NavMeshAgent& a) {
     if (a.registered_) return;
@@ -312,7 +500,10 @@ void NavigationWorld::remove(NavMeshAgent& a) {
 }
 
 void NavigationWorld::unplace(NavMeshAgent& a) {
-    if (a.crowdIndex_ >= 0 && crowd_) crowd_->removeAgent(a.crowdIndex_);
+    if (a.crowdIndex_ >= 0 && crowd_) {
+        crowd_->removeAgent(a.crowdIndex_);
+        tapeAgent(TapeEvent::Kind::AgentRemove, a.crowdIndex_);
+    }
     a.crowdIndex_ = -1;
 }
 
@@ -331,6 +522,7 @@ bool NavigationWorld::place(NavMeshAgent& a, bool warn) {
     a.lastWritten_ = object;
     const dtCrowdAgentParams params = paramsOf(a);
     a.crowdIndex_ = crowd_->addAgent(&p->x, &params);
+    tapeAdd(a.crowdIndex_, *p, params);
     if (a.crowdIndex_ < 0) {
         warnOnce(a, "full", "cannot join: too many agents");
         return false;
@@ -350,6 +542,7 @@ void NavigationWorld::request(NavMeshAgent& a) {
     const float ext[3] = {2.0f, 4.0f, 2.0f};
     dtPolyRef ref = 0;
     float p[3];
+    if (TapeEvent* e = tapeAgent(TapeEvent::Kind::AgentTarget, a.crowdIndex_)) e->a = a.destination_;
     if (dtStatusFailed(query_->findNearestPoly(&a.destination_.x, ext, &filter, &ref, p)) || !ref ||
         !crowd_->requestMoveTarget(a.crowdIndex_, ref, p)) {
         warnOnce(a, "target", "cannot head for its destination");
@@ -360,6 +553,7 @@ void NavigationWorld::request(NavMeshAgent& a) {
 void NavigationWorld::halt(NavMeshAgent& a) {
     if (a.crowdIndex_ < 0 || !crowd_) return;
     crowd_->resetMoveTarget(a.crowdIndex_);
+    tapeAgent(TapeEvent::Kind::AgentHalt, a.crowdIndex_);
     dtCrowdAgent* ag = crowd_->getEditableAgent(a.crowdIndex_);
     dtVset(ag->vel, 0, 0, 0);
     dtVset(ag->dvel, 0, 0, 0);
@@ -374,6 +568,7 @@ bool NavigationWorld::warp(NavMeshAgent& a, const glm::vec3& target) {
     unplace(a);
     const dtCrowdAgentParams params = paramsOf(a);
     a.crowdIndex_ = crowd_->addAgent(&p->x, &params);
+    tapeAdd(a.crowdIndex_, *p, params);
     if (a.crowdIndex_ < 0) return false;
     if (a.requested_) request(a);
     const glm::vec3 placed = *p + glm::vec3(0.0f, a.baseOffset, 0.0f);
@@ -390,17 +585,15 @@ float NavigationWorld::remaining(const NavMeshAgent& a) const {
     if (!ag) return std::numeric_limits<float>::infinity();
     if (a.requested_) {
         if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return std::numeric_limits<float>::infinity();
-        std::vector<float> pts(kMaxStraight * 3);
+        std::vector<float>& pts = straightBuffer;
+        pts.resize(kMaxStraight * 3);
         int count = 0;
         const float* pos = ag->corridor.getPos();
         if (dtStatusFailed(query_->findStraightPath(pos, ag->corridor.getTarget(), ag->corridor.getPath(),
                                                     ag->corridor.getPathCount(), pts.data(), nullptr, nullptr,
                                                     &count, kMaxStraight)))
             return dtVdist(pos, ag->corridor.getTarget());
-        float len = 0.0f;
-        for (int i = 1; i < count; ++i)
-            len += dtVdist(&pts[static_cast<std::size_t>(i - 1) * 3], &pts[static_cast<std::size_t>(i) * 3]);
-        return len;
+        return polylineLength(pts, count);
     }
     if (auto len = pathLength(toVec(ag->npos), a.destination_)) return *len;
     return glm::distance(toVec(ag->npos), a.destination_);
@@ -408,7 +601,16 @@ float NavigationWorld::remaining(const NavMeshAgent& a) const {
 
 // --- the frame -------------------------------------------------------------------------
 
-void NavigationWorld::onSceneLoaded() { build(); }
+void NavigationWorld::onSceneLoaded() {
+    // A scene of a content folder has its mesh baked beside it; scenes given in code build theirs.
+    const Content* content = World::get().content();
+    const std::string& scene = World::get().sceneName();
+    if (content && !content->folder().empty() &&
+        std::filesystem::exists(std::filesystem::path(content->folder()) / "scenes" / (scene + ".json")))
+        loadForScene(bakePath(content->folder(), scene), scene);
+    else
+        build();
+}
 
 void NavigationWorld::onSceneUnloading() { clear(); }
 
@@ -425,10 +627,15 @@ void NavigationWorld::advance(float dt) {
         const glm::vec3 at = a->transform().position();
         if (!a->suspended_ && a->lastWritten_ && glm::distance(at, *a->lastWritten_) > 1e-3f) warp(*a, at);
         if (a->crowdIndex_ < 0) continue;
+        // Fields may change at any time, but seldom do: only a change is handed over.
         const dtCrowdAgentParams params = paramsOf(*a);
-        crowd_->updateAgentParameters(a->crowdIndex_, &params);
+        if (!sameParams(crowd_->getAgent(a->crowdIndex_)->params, params)) {
+            crowd_->updateAgentParameters(a->crowdIndex_, &params);
+            if (TapeEvent* e = tapeAgent(TapeEvent::Kind::AgentParams, a->crowdIndex_)) tapeParams(*e, params);
+        }
     }
     crowd_->update(dt, nullptr);
+    if (TapeEvent* e = tapeAgent(TapeEvent::Kind::CrowdUpdate, -1)) e->value = dt;
     for (NavMeshAgent* a : agents) {
         const dtCrowdAgent* ag = crowdAgent(*a);
         if (!ag) continue;
@@ -437,8 +644,7 @@ void NavigationWorld::advance(float dt) {
                 warnOnce(*a, "path", "found no path to its destination");
                 a->requested_ = false;
                 halt(*a);
-            } else if (ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
-                       remaining(*a) <= std::max(a->stoppingDistance, kArrivalEpsilon)) {
+            } else if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && withinReach(*a, *ag)) {
                 a->requested_ = false;
                 a->arrived_ = true;
                 halt(*a);
@@ -446,6 +652,14 @@ void NavigationWorld::advance(float dt) {
         }
         writeTransform(*a, dt);
     }
+}
+
+bool NavigationWorld::withinReach(const NavMeshAgent& a, const dtCrowdAgent& ag) const {
+    const float reach = std::max(a.stoppingDistance, kArrivalEpsilon);
+    // The path is never shorter than the straight line (the margin covers rounding), so a goal
+    // that far is not reached and needs no path query.
+    if (dtVdist(ag.corridor.getPos(), ag.corridor.getTarget()) > reach * 1.001f + 1e-3f) return false;
+    return remaining(a) <= reach;
 }
 
 void NavigationWorld::writeTransform(NavMeshAgent& a, float dt) {

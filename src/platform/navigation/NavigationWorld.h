@@ -3,6 +3,7 @@
 // the platform: game code includes NavMesh.h and NavMeshAgent.h.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/World.h"
@@ -14,6 +15,7 @@ class dtNavMesh;
 class dtNavMeshQuery;
 class dtCrowd;
 struct dtCrowdAgent;
+struct dtCrowdAgentParams;
 
 namespace platform::detail {
 
@@ -26,8 +28,18 @@ public:
     // toward it and would otherwise creep on for ever.
     static constexpr float kArrivalEpsilon = 0.05f;
 
+    // Fields of the marked colliders as triangles (defined with the builder).
+    struct Geometry;
+
     bool build();
     void clear();
+    NavMeshSource source() const { return source_; }
+    // A scene's mesh from its bake when the bake matches the scene's geometry, else built (with a
+    // warning naming the command that re-bakes).
+    bool loadForScene(const std::string& file, const std::string& scene);
+    bool bake(const std::string& file);
+    NavMeshBake bakeState(const std::string& file);
+    static std::string bakePath(const std::string& folder, const std::string& scene);
     bool built() const { return mesh_ != nullptr; }
     std::optional<glm::vec3> nearest(const glm::vec3& p, const glm::vec3& halfExtents) const;
     std::optional<float> pathLength(const glm::vec3& from, const glm::vec3& to) const;
@@ -49,13 +61,23 @@ public:
     void onSceneUnloading() override;
 
     void reset();
+    // Writes every crowd agent's position on the floor tape.
+    void tapePositions() const;
 
 private:
+    void tapeAdd(int index, const glm::vec3& at, const dtCrowdAgentParams& params) const;
     NavigationWorld();
     ~NavigationWorld() override;
     void advance(float dt);
     void writeTransform(NavMeshAgent& a, float dt);
+    bool settingsUsable() const;
+    // Recast's build of the geometry into Detour data.
+    bool buildData(const Geometry& g, std::vector<unsigned char>& out) const;
+    // The mesh, its query and its crowd from Detour data; agents are placed on it.
+    bool install(const std::vector<unsigned char>& data, NavMeshSource source);
     void unplace(NavMeshAgent& a);
+    // Reached its goal: the rest of the path is within the stopping distance.
+    bool withinReach(const NavMeshAgent& a, const dtCrowdAgent& ag) const;
 
     struct MeshDeleter {
         void operator()(dtNavMesh* m) const;
@@ -70,6 +92,7 @@ private:
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     std::vector<NavMeshAgent*> agents_;  // enabled agents, in the order they were enabled
+    NavMeshSource source_ = NavMeshSource::None;
 };
 
 }  // namespace platform::detail

@@ -8,14 +8,15 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/internal/FloorTape.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 
 namespace platform {
 
 void CharacterController::fields(Fields& f) {
     Base::fields(f);
-    f("radius", radius);
-    f("height", height);
+    f("radius", radius.stored());
+    f("height", height.stored());
     f("stepOffset", stepOffset);
     f("slopeLimit", slopeLimit);
     f("skinWidth", skinWidth);
@@ -71,6 +72,7 @@ int CharacterController::move(const glm::vec3& motion) {
     if (glm::length(motion) < minMoveDistance) return None;
 
     auto& world = detail::PhysicsWorld::get();
+    if (detail::FloorTape* t = detail::floorTape()) t->self = creationSerial();
     // Everything it may meet is read at its current pose and size.
     world.sync();
     const detail::ShapeDesc d = detail::PhysicsWorld::body(*this).desc;

@@ -11,8 +11,8 @@ class CharacterController : public Collider {
 public:
     enum Flags : int { None = 0, Sides = 1, Above = 2, Below = 4 };
 
-    float radius = 0.5f;
-    float height = 2.0f;          // end to end, caps included
+    ShapeField<float> radius = 0.5f;
+    ShapeField<float> height = 2.0f;  // end to end, caps included
     float stepOffset = 0.3f;      // highest ledge climbed while walking on the ground
     float slopeLimit = 45.0f;     // steepest walkable slope, degrees
     float skinWidth = 0.08f;      // gap kept to the surfaces it touches

@@ -38,9 +38,11 @@ Collider::~Collider() {
 void Collider::fields(Fields& f) {
     Base::fields(f);
     f("isTrigger", isTrigger);
-    f("center", center);
+    f("center", center.stored());
     f("navigation", navigation);
     f("navigationWalkable", navigationWalkable);
+    // Loads and copies reach colliders before they go live; a live one is looked at again.
+    if ((f.mode() == Fields::Mode::Load || f.mode() == Fields::Mode::CloneWrite) && isLive()) ++detail::shapeEdits;
 }
 
 int Collider::layer() const { return gameObject().layer(); }
@@ -98,12 +100,12 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 void BoxCollider::fields(Fields& f) {
     Base::fields(f);
-    f("size", size);
+    f("size", size.stored());
 }
 
 void SphereCollider::fields(Fields& f) {
     Base::fields(f);
-    f("radius", radius);
+    f("radius", radius.stored());
 }
 
 float SphereCollider::worldRadius() const {
@@ -113,9 +115,9 @@ float SphereCollider::worldRadius() const {
 
 void CapsuleCollider::fields(Fields& f) {
     Base::fields(f);
-    f("radius", radius);
-    f("height", height);
-    f("direction", direction);
+    f("radius", radius.stored());
+    f("height", height.stored());
+    f("direction", direction.stored());
     if (f.mode() == Fields::Mode::Load && (direction < 0 || direction > 2))
         f.fail("direction: expected 0 (x), 1 (y) or 2 (z)");
 }
@@ -170,6 +172,7 @@ void MeshCollider::setQuad(const glm::vec2& size) {
 
 void MeshCollider::rebuild() {
     ++version_;
+    ++detail::shapeEdits;
     if (!sourceTriangles_.empty()) {
         vertices_ = sourceVertices_;
         triangles_ = sourceTriangles_;

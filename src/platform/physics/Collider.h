@@ -21,6 +21,34 @@ class PhysicsWorld;
 
 enum class ColliderKind { Box, Sphere, Capsule, Mesh, Controller };
 
+namespace detail {
+// Counts writes to collider shape fields: a query after a write looks at every shape again.
+inline std::uint64_t shapeEdits = 0;
+}  // namespace detail
+
+// A collider's shape field: reads as its value; a write is counted, so the physics world only
+// compares shapes after one (poses are followed through their transforms).
+template <typename T>
+class ShapeField {
+public:
+    ShapeField(const T& v) : value_(v) {}  // NOLINT: reads and writes as a plain T
+    ShapeField(const ShapeField&) = default;
+    ShapeField& operator=(const T& v) {
+        value_ = v;
+        ++detail::shapeEdits;
+        return *this;
+    }
+    ShapeField& operator=(const ShapeField& o) { return *this = o.value_; }
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+    const T* operator->() const { return &value_; }
+    // The stored value, for the field visit (loads and copies reach colliders before they go live).
+    T& stored() { return value_; }
+
+private:
+    T value_;
+};
+
 // An axis-aligned box in world space.
 struct Bounds {
     glm::vec3 min{0.0f};
@@ -40,7 +68,7 @@ public:
 
     // Editor data.
     bool isTrigger = false;
-    glm::vec3 center{0.0f};  // local offset of the shape
+    ShapeField<glm::vec3> center{glm::vec3(0.0f)};  // local offset of the shape
     // Marks the collider as geometry for the navigation mesh built at scene load.
     bool navigation = false;
     // With `navigation`: false keeps the surfaces out of the walkable area (an obstacle only).
@@ -80,7 +108,7 @@ private:
 class BoxCollider : public Collider {
     PLATFORM_COMPONENT(BoxCollider, Collider)
 public:
-    glm::vec3 size{1.0f};  // local size
+    ShapeField<glm::vec3> size{glm::vec3(1.0f)};  // local size
 
     void fields(Fields& f) override;
     ColliderKind kind() const override { return ColliderKind::Box; }
@@ -89,7 +117,7 @@ public:
 class SphereCollider : public Collider {
     PLATFORM_COMPONENT(SphereCollider, Collider)
 public:
-    float radius = 0.5f;  // local radius
+    ShapeField<float> radius = 0.5f;  // local radius
 
     void fields(Fields& f) override;
     ColliderKind kind() const override { return ColliderKind::Sphere; }
@@ -100,9 +128,9 @@ public:
 class CapsuleCollider : public Collider {
     PLATFORM_COMPONENT(CapsuleCollider, Collider)
 public:
-    float radius = 0.5f;
-    float height = 2.0f;  // end to end, caps included
-    int direction = 1;    // axis of the height: 0 x, 1 y, 2 z
+    ShapeField<float> radius = 0.5f;
+    ShapeField<float> height = 2.0f;  // end to end, caps included
+    ShapeField<int> direction = 1;    // axis of the height: 0 x, 1 y, 2 z
 
     void fields(Fields& f) override;
     ColliderKind kind() const override { return ColliderKind::Capsule; }

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Process.h"
 #include "platform/Transform.h"
+#include "platform/internal/FloorTape.h"
 #include "platform/physics/CharacterController.h"
 
 namespace platform::detail {
@@ -258,6 +259,45 @@ struct ContactCollector : btCollisionWorld::ContactResultCallback {
 
 ResetHook physicsReset("Physics", [] { PhysicsWorld::get().reset(); });
 
+void tapeBody(FloorTape& t, const Collider& c, const ColliderBody& b) {
+    TapeShape s;
+    s.kind = b.desc.kind;
+    s.halfExtents = glm::max(b.desc.halfExtents, glm::vec3(kMinExtent));
+    s.margin = b.shape ? b.shape->getMargin() : 0.0f;
+    s.radius = std::max(b.desc.radius, kMinExtent);
+    s.halfSegment = b.desc.halfSegment;
+    s.scale = {safeScale(b.desc.scale.x), safeScale(b.desc.scale.y), safeScale(b.desc.scale.z)};
+    if (s.kind == ColliderKind::Mesh) {
+        s.vertices = b.meshVertices;
+        s.indices = b.meshIndices;
+    }
+    t.shapes.push_back(std::move(s));
+    TapeEvent& e = t.add(TapeEvent::Kind::Body);
+    e.id = static_cast<int>(c.creationSerial());
+    e.shape = static_cast<int>(t.shapes.size() - 1);
+    e.a = b.desc.position;
+    e.rotation = b.desc.rotation;
+    e.mask = LayerMask::bit(c.layer());
+}
+
+void tapeId(TapeEvent::Kind k, const Collider& c) {
+    if (FloorTape* t = floorTape()) t->add(k).id = static_cast<int>(c.creationSerial());
+}
+
+void tapeCapsule(TapeEvent::Kind k, const btConvexShape& shape, const glm::quat& rotation, const glm::vec3& from,
+                 const glm::vec3& to) {
+    FloorTape* t = floorTape();
+    if (!t || shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return;
+    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+    TapeEvent& e = t->add(k);
+    e.value = capsule.getRadius();
+    e.value2 = capsule.getHalfHeight();
+    e.rotation = rotation;
+    e.a = from;
+    e.b = to;
+    e.id = static_cast<int>(t->self);
+}
+
 }  // namespace
 
 WorldPose worldPoseOf(const Transform& t) {
@@ -274,18 +314,18 @@ ShapeDesc describe(const Collider& c) {
     const glm::vec3 as = glm::abs(s);
     ShapeDesc d;
     d.kind = c.kind();
-    d.position = pose.position + pose.rotation * (s * c.center);
+    d.position = pose.position + pose.rotation * (s * c.center.get());
     d.rotation = pose.rotation;
     switch (d.kind) {
         case ColliderKind::Box:
-            d.halfExtents = glm::abs(static_cast<const BoxCollider&>(c).size * s) * 0.5f;
+            d.halfExtents = glm::abs(static_cast<const BoxCollider&>(c).size.get() * s) * 0.5f;
             break;
         case ColliderKind::Sphere:
             d.radius = std::fabs(static_cast<const SphereCollider&>(c).radius) * maxAbs(s);
             break;
         case ColliderKind::Capsule: {
             const auto& cap = static_cast<const CapsuleCollider&>(c);
-            const int axis = std::clamp(cap.direction, 0, 2);
+            const int axis = std::clamp(cap.direction.get(), 0, 2);
             const float across = std::max(as[(axis + 1) % 3], as[(axis + 2) % 3]);
             d.radius = std::fabs(cap.radius) * across;
             d.halfSegment = std::max(0.0f, std::fabs(cap.height) * as[axis] * 0.5f - d.radius);
@@ -481,6 +521,7 @@ void PhysicsWorld::add(Collider& c) {
     live_.push_back(&c);
     b.object.setUserPointer(&c);
     b.described = false;
+    c.transform().watchForColliders();
     sync(c);
 }
 
@@ -492,7 +533,10 @@ void PhysicsWorld::remove(Collider& c) {
     last->body_->slot = b.slot;
     live_.pop_back();
     b.slot = static_cast<std::size_t>(-1);
-    if (b.inBullet) world_->removeCollisionObject(&b.object);
+    if (b.inBullet) {
+        world_->removeCollisionObject(&b.object);
+        tapeId(TapeEvent::Kind::Unbody, c);
+    }
     b.inBullet = false;
     b.described = false;
     dropPairs(c);
@@ -512,7 +556,28 @@ std::vector<Collider*> PhysicsWorld::liveInOrder() const {
 }
 
 void PhysicsWorld::sync() {
-    for (Collider* c : live_) sync(*c);
+    // Only colliders below a transform that changed, and after a shape write, every shape.
+    if (shapeEditsSeen_ != shapeEdits) {
+        shapeEditsSeen_ = shapeEdits;
+        for (Collider* c : live_) sync(*c);
+    }
+    Transform::takeMoved(moved_);
+    for (Transform* t : moved_) syncBelow(t->gameObject());
+}
+
+bool PhysicsWorld::syncBelow(GameObject& o) {
+    bool live = false;
+    for (const auto& comp : o.components())
+        if (comp.get() != &o.transform())
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->isLive()) {
+                sync(*c);
+                live = true;
+            }
+    for (const auto& child : o.children())
+        if (child->transform().watched() && syncBelow(*child)) live = true;
+    // Nothing live below: its moves need not be listed until a collider goes live here again.
+    o.transform().setWatched(live);
+    return live;
 }
 
 void PhysicsWorld::sync(Collider& c) {
@@ -558,6 +623,7 @@ void PhysicsWorld::updateShape(Collider& c, ColliderBody& b, const ShapeDesc& d)
     if (reshape) {
         if (b.inBullet) {
             world_->removeCollisionObject(&b.object);
+            tapeId(TapeEvent::Kind::Unbody, c);
             b.inBullet = false;
         }
         switch (d.kind) {
@@ -591,14 +657,31 @@ void PhysicsWorld::updateShape(Collider& c, ColliderBody& b, const ShapeDesc& d)
     b.desc = d;
     b.described = true;
     if (!b.shape) {
-        if (b.inBullet) world_->removeCollisionObject(&b.object);
+        if (b.inBullet) {
+            world_->removeCollisionObject(&b.object);
+            tapeId(TapeEvent::Kind::Unbody, c);
+        }
         b.inBullet = false;
     } else if (!b.inBullet) {
         world_->addCollisionObject(&b.object);
         b.inBullet = true;
+        if (FloorTape* t = floorTape()) tapeBody(*t, c, b);
     } else {
         world_->updateSingleAabb(&b.object);
+        if (FloorTape* t = floorTape()) {
+            TapeEvent& e = t->add(TapeEvent::Kind::Pose);
+            e.id = static_cast<int>(c.creationSerial());
+            e.a = d.position;
+            e.rotation = d.rotation;
+        }
     }
+}
+
+void startFloorTape(FloorTape* tape) {
+    floorTape() = tape;
+    if (!tape) return;
+    for (Collider* c : PhysicsWorld::get().liveInOrder())
+        if (const ColliderBody& b = PhysicsWorld::body(*c); b.inBullet) tapeBody(*tape, *c, b);
 }
 
 bool PhysicsWorld::clipToWorld(const glm::vec3& origin, const glm::vec3& dir, float pad, float& maxDistance) const {
@@ -631,6 +714,13 @@ void PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& dir, float 
     if (!clipToWorld(origin, dir, 0.0f, length)) return;
     RayCollector cb(origin, dir, length, mask, all);
     world_->rayTest(toBt(origin), toBt(origin + dir * length), cb);
+    if (FloorTape* t = floorTape()) {
+        TapeEvent& e = t->add(TapeEvent::Kind::Ray);
+        e.a = origin;
+        e.b = origin + dir * length;
+        e.mask = mask;
+        e.flag = all;
+    }
     std::sort(cb.found.begin(), cb.found.end(), [](const RayCollector::Found& a, const RayCollector::Found& b) {
         if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;
         return a.collider->creationSerial() < b.collider->creationSerial();
@@ -796,6 +886,13 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, floa
     const btTransform from(btQuaternion::getIdentity(), toBt(origin));
     const btTransform to(btQuaternion::getIdentity(), toBt(origin + dir * length));
     world_->convexSweepTest(&sphere, from, to, cb);
+    if (FloorTape* t = floorTape()) {
+        TapeEvent& e = t->add(TapeEvent::Kind::SphereCast);
+        e.a = origin;
+        e.b = origin + dir * length;
+        e.value = radius;
+        e.mask = mask;
+    }
     if (!cb.best || cb.best->distance > maxDistance) return std::nullopt;
     RaycastHit h;
     h.collider = cb.best->collider;
@@ -814,6 +911,12 @@ std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(const glm::vec3& center, 
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
     ContactCollector cb(&probe, [mask](Collider& c) { return castAccepts(c, mask); });
     world_->contactTest(&probe, cb);
+    if (FloorTape* t = floorTape()) {
+        TapeEvent& e = t->add(TapeEvent::Kind::Overlap);
+        e.a = center;
+        e.value = radius;
+        e.mask = mask;
+    }
     std::sort(cb.touching.begin(), cb.touching.end(),
               [](const Collider* a, const Collider* b) { return a->creationSerial() < b->creationSerial(); });
     for (Collider* c : cb.touching) out.emplace_back(c);
@@ -828,6 +931,7 @@ std::optional<SweepHit> PhysicsWorld::sweep(const btConvexShape& shape, const gl
     const btTransform a(toBt(rotation), toBt(from));
     const btTransform b(toBt(rotation), toBt(from + dir * distance));
     world_->convexSweepTest(&shape, a, b, cb);
+    tapeCapsule(TapeEvent::Kind::Sweep, shape, rotation, from, from + dir * distance);
     if (!cb.collider) return std::nullopt;
     return SweepHit{cb.collider, cb.m_closestHitFraction * distance, cb.point, cb.normal};
 }
@@ -839,6 +943,7 @@ std::vector<Penetration> PhysicsWorld::penetrations(const btConvexShape& shape, 
     probe.setWorldTransform(btTransform(toBt(rotation), toBt(at)));
     ContactCollector cb(&probe, accept);
     world_->contactTest(&probe, cb);
+    tapeCapsule(TapeEvent::Kind::Contact, shape, rotation, at, at);
     return std::move(cb.pens);
 }
 
@@ -895,6 +1000,7 @@ void PhysicsWorld::runTriggers() {
             return &o != m && &o.gameObject() != own && isTriggerVolume(o) != moverIsTrigger;
         });
         world_->contactTest(&b.object, cb);
+        tapeId(TapeEvent::Kind::BodyContact, *m);
         for (Collider* o : cb.touching) {
             Collider* trigger = moverIsTrigger ? m : o;
             Collider* other = moverIsTrigger ? o : m;

@@ -42,6 +42,8 @@ public:
     // True while it emits, while its start delay is pending, or while any particle lives.
     bool isAlive() const;
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    // Seconds each live particle has left, oldest first.
+    const std::vector<float>& lifetimesLeft() const { return particles_; }
     // Seconds since emission began, in the current cycle.
     float time() const { return time_; }
 
@@ -84,6 +86,8 @@ public:
     void emitParticles(int count);
     void clearParticles() { particles_.clear(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    // Seconds each live particle has left, oldest first.
+    const std::vector<float>& lifetimesLeft() const { return particles_; }
     // The longest a particle lives.
     float maxParticleLifetime() const { return maxEnergy; }
 

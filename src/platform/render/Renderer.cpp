@@ -1,14 +1,45 @@
 #include "platform/render/Renderer.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "platform/Transform.h"
 
 namespace platform {
 
 Renderer::~Renderer() = default;
 
+namespace {
+constexpr std::array<std::pair<MeshKind, const char*>, 7> kMeshNames{{{MeshKind::None, ""},
+                                                                       {MeshKind::Box, "box"},
+                                                                       {MeshKind::Sphere, "sphere"},
+                                                                       {MeshKind::Capsule, "capsule"},
+                                                                       {MeshKind::Cylinder, "cylinder"},
+                                                                       {MeshKind::Plane, "plane"},
+                                                                       {MeshKind::Quad, "quad"}}};
+}  // namespace
+
+const char* toString(MeshKind k) {
+    for (const auto& [kind, name] : kMeshNames)
+        if (kind == k) return name;
+    return "";
+}
+
+std::optional<MeshKind> meshKindFromName(std::string_view name) {
+    for (const auto& [kind, text] : kMeshNames)
+        if (name == text) return kind;
+    return std::nullopt;
+}
+
 void Renderer::fields(Fields& f) {
     Base::fields(f);
     f("materials", shared_);
+    std::string meshName = toString(mesh);
+    f("mesh", meshName);
+    if (const auto kind = meshKindFromName(meshName)) mesh = *kind;
+    else f.fail("mesh \"" + meshName + "\" is not one of box, sphere, capsule, cylinder, plane, quad");
+    f("size", size);
     if (f.mode() == Fields::Mode::Load || f.mode() == Fields::Mode::CloneWrite) {
         copies_.clear();
         copies_.resize(shared_.size());

@@ -3,6 +3,8 @@
 // `materials` are this renderer's own copies, made at the first access after load or after an
 // assignment, so writes to them never reach the asset or another renderer.
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -12,9 +14,19 @@
 
 namespace platform {
 
+// The built-in primitive meshes a renderer can name; None draws its object's collider shape.
+enum class MeshKind { None, Box, Sphere, Capsule, Cylinder, Plane, Quad };
+const char* toString(MeshKind k);
+std::optional<MeshKind> meshKindFromName(std::string_view name);
+
 class Renderer : public Component {
     PLATFORM_COMPONENT(Renderer, Component)
 public:
+    // Scene data: "mesh": "box" | "sphere" | "capsule" | "cylinder" | "plane" | "quad" and "size"
+    // (the mesh's extent in local units); without a mesh the collider's shape is drawn.
+    MeshKind mesh = MeshKind::None;
+    Vector3 size{1.0f, 1.0f, 1.0f};
+
     Renderer() = default;
     ~Renderer() override;
     void fields(Fields& f) override;

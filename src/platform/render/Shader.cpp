@@ -57,3 +57,19 @@ bool Shader::hasProperty(const std::string& property) const {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+ShaderKind Shader::kind() const {
+    if (name_.find("Additive") != std::string::npos) return ShaderKind::Additive;
+    for (const char* blended : {"Transparent", "Alpha Blended", "Multiply"})
+        if (name_.find(blended) != std::string::npos) return ShaderKind::Transparent;
+    return ShaderKind::Opaque;
+}
+
+bool Shader::lit() const {
+    return name_.find("Unlit") == std::string::npos && name_.find("Self-Illumin") == std::string::npos &&
+           name_.find("Particles") == std::string::npos;
+}
+
+}  // namespace platform

@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// How a shader's surfaces meet what is behind them.
+enum class ShaderKind { Opaque, Transparent, Additive };
+
 class Shader {
 public:
     // None for an unknown name.
@@ -16,6 +19,10 @@ public:
     const std::string& name() const { return name_; }
     bool hasProperty(const std::string& property) const;
     const std::vector<std::string>& properties() const { return properties_; }
+    // From the name: "Additive" adds; "Transparent", "Alpha Blended" and "Multiply" blend.
+    ShaderKind kind() const;
+    // Unlit and self-illuminated shaders ignore the lights.
+    bool lit() const;
 
     Shader(std::string name, std::vector<std::string> properties)
         : name_(std::move(name)), properties_(std::move(properties)) {}

@@ -127,6 +127,8 @@ public:
 private:
     PhysicsWorld();
     void updateShape(Collider& c, ColliderBody& b, const ShapeDesc& d);
+    // Syncs the live colliders of `o` and its watched descendants; answers whether there were any.
+    bool syncBelow(GameObject& o);
     void rebuildMesh(const MeshCollider& m, ColliderBody& b);
     void dropPairs(const Collider& c);
     void runTriggers();
@@ -147,6 +149,8 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
     std::vector<Collider*> live_;
+    std::uint64_t shapeEditsSeen_ = 0;
+    std::vector<Transform*> moved_;  // reused by sync()
     std::vector<Rigidbody*> bodies_;
     std::vector<Pair> pairs_;  // overlapping in the last fixed step, sorted
 };
