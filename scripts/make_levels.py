@@ -100,17 +100,18 @@ def box(name, kind, pos, size, euler=None, nav=True):
     return obj(name, pos=pos, euler=euler, comps=[collider, paint(kind)])
 
 
-def arena(width, z0, z1, extra=(), height=4):
+def arena(width, z0, z1, extra=(), height=4, wall_nav=True):
     """A walled rectangle x in [-width/2, width/2], z in [z0, z1], and the level's own geometry."""
-    half = width / 2
+    half = _num(width / 2)
     length = z1 - z0
-    mid = (z0 + z1) / 2
+    mid = _num((z0 + z1) / 2)
+    h = _num(height / 2)
     return obj("Scene", tag="Scene", children=[
         box("Floor", "Ground", (0, -0.5, mid), (width, 1, length)),
-        box("WallNorth", "Wall", (0, height / 2, z1), (width, height, 1)),
-        box("WallSouth", "Wall", (0, height / 2, z0), (width, height, 1)),
-        box("WallEast", "Wall", (half, height / 2, mid), (1, height, length)),
-        box("WallWest", "Wall", (-half, height / 2, mid), (1, height, length)),
+        box("WallNorth", "Wall", (0, h, z1), (width, height, 1), nav=wall_nav),
+        box("WallSouth", "Wall", (0, h, z0), (width, height, 1), nav=wall_nav),
+        box("WallEast", "Wall", (half, h, mid), (1, height, length), nav=wall_nav),
+        box("WallWest", "Wall", (-half, h, mid), (1, height, length), nav=wall_nav),
         *extra])
 
 
@@ -158,12 +159,16 @@ def fixed(name, pos, enemy, heading=SOUTH, notice=False, start=None):
     return _started(name, pos, heading, [sp], start)
 
 
-def patrol(name, pos, enemy, route, wait=1.0, circle=False, heading=SOUTH, start=None):
+def patrol(name, pos, enemy, route, wait=1.0, circle=False, heading=SOUTH, start=None, route_heading=None):
     """One enemy walking `route` (offsets from the point) until it sees the player."""
-    sp = {"type": "SpawnPointPatrol", "enemyPrefab": tpl(enemy), "num": len(route) + 1, "waitTime": wait}
+    sp = {"type": "SpawnPointPatrol", "enemyPrefab": tpl(enemy)}
+    if len(route) != 1:
+        sp["num"] = len(route)
+    sp["waitTime"] = wait
     if circle:
         sp["circle"] = True
-    kids = [obj(f"Route{i}", pos=p, layer=TRIGGER_LAYER, comps=[{"type": "SpawnPointPartolSub"}])
+    kids = [obj(f"Route{i}", pos=p, euler=None if route_heading is None else yaw(route_heading),
+                layer=TRIGGER_LAYER, comps=[{"type": "SpawnPointPartolSub"}])
             for i, p in enumerate(route)]
     o = _started(name, pos, heading, [sp], start)
     o["children"] = kids
@@ -185,9 +190,10 @@ def random_point(name, pos, table, interval, controlled=True, heading=SOUTH, sta
 
 
 def _started(name, pos, heading, comps, start):
+    turn = None if heading is None else yaw(heading)
     if start is None:
-        return obj(name, pos=pos, euler=yaw(heading), comps=[*comps, {"type": "Direct"}])
-    return obj(name, pos=pos, euler=yaw(heading), layer=TRIGGER_LAYER, comps=[*comps, *sence_box(pos, heading, *start)])
+        return obj(name, pos=pos, euler=turn, comps=[*comps, {"type": "Direct"}])
+    return obj(name, pos=pos, euler=turn, layer=TRIGGER_LAYER, comps=[*comps, *sence_box(pos, heading or 0, *start)])
 
 
 def points(group, positions, heading=SOUTH):
@@ -195,7 +201,7 @@ def points(group, positions, heading=SOUTH):
                                 for i, p in enumerate(positions)])
 
 
-def waves(group, table, interval=1, per_release=1, cap=None):
+def waves(group, table, interval=1, per_release=1):
     """The wave manager: `table` is one (kinds, options) per wave, kinds ((template, count), ...)."""
     count = len(group["children"])
     kids = []
@@ -364,6 +370,95 @@ def map2():
     return 5, [scene, guards, supplies, truck, goals]
 
 
+def map3():
+    """The yard: three waves come down the lane; then the gate opens at the end of the yard, and
+    crossing its line releases a patrolling guard."""
+    scene = arena(30, -6, 64, [
+        box("CoverWest", "Cover", (-8, 0.75, 14), (4, 1.5, 1), nav=False),
+        box("CoverEast", "Cover", (8, 0.75, 16), (4, 1.5, 1), nav=False),
+        box("SandbagsWest", "Cover", (-11, 0.5, 30), (5, 1, 1.5), nav=False),
+        box("SandbagsEast", "Cover", (11, 0.5, 32), (5, 1, 1.5), nav=False),
+        box("Bunker", "Wall", (-10, 1.5, 52), (6, 3, 6), nav=False),
+        box("Tower", "Metal", (10, 3, 52), (3, 6, 3), nav=False),
+        box("RampEast", "Ramp", (10, 0.6, 44), (3, 0.4, 5), euler=(-15, 0, 0)),
+    ], wall_nav=False)
+    lane_points = points("WavePoints", [(LINE, 1, 36), (LINE, 1, 40), (LINE, 1, 44), (LINE, 1, 48)])
+    paced = {"maxEnemyNumInScene": 2, "maxSpawnNum": 1, "spawnInterval": 1.5}
+    manager = waves(lane_points, [
+        ([("GunSoldier", 2)], paced),
+        ([("CloseSoldier", 2), ("GunSoldier", 1)], paced),
+        ([("Axeman", 1), ("GrenadeSoldier", 1), ("GunSoldier", 1)], paced),
+    ])
+    exit_ = destination("Exit", (0, 1, 20), (6, 2, 2))
+    guard = patrol("Guard", (0, 1, 28), "GunSoldier", [(-6, 0, 0), (6, 0, 0)], wait=1, route_heading=SOUTH,
+                   start=((0, 1, 8), (28, 2, 1)))
+    goals = level([("hint_map3_1", ["CompleteWave"]), ("hint_map3_2", ["EnterDestination"])],
+                  [clear_waves(), reach("Exit")])
+    return 6, [scene, lane_points, manager, exit_, guard, goals]
+
+
+def map4():
+    """The depot: grenade soldiers guard a row of fuel barrels with a car at its end; then the road
+    through the supplies to the gate."""
+    scene = arena(36, -6, 56, [
+        box("CoverWest", "Cover", (-9, 1, 14), (3, 2, 1.5)),
+        box("CoverEast", "Cover", (10, 1, 20), (3, 2, 1.5)),
+        box("ContainerWest", "Metal", (-12, 1.5, 36), (3, 3, 8)),
+        box("ContainerEast", "Metal", (13, 1.5, 40), (3, 3, 8)),
+        box("GateWest", "Wall", (-5, 2, 48), (6, 4, 1), nav=False),
+        box("GateEast", "Wall", (5, 2, 48), (6, 4, 1), nav=False),
+    ], wall_nav=False)
+    props = obj("Props", children=[*[barrel(f"Barrel{i + 1}", (_num(-2.4 + 1.8 * i), 0, 31)) for i in range(4)],
+                                   car("Car", (5.8, 0, 31.5))])
+    guards = obj("Guards", children=[
+        patrol("PatrolWest", (-2.0, 1, 32.6), "GrenadeSoldier", [(4.5, 0, 0)], wait=1.5, circle=True, heading=None),
+        patrol("PatrolEast", (3.6, 1, 33.2), "GrenadeSoldier", [(-3.4, 0, 0)], wait=1.5, circle=True, heading=None),
+        fixed("CarGuard", (6.2, 1, 34.2), "GrenadeSoldier"),
+    ])
+    supplies = obj("Supplies", children=[
+        pickup("HealthPack", "health", (0, 0, 10)), pickup("ShieldPack", "shield", (0, 0, 15)),
+        *[pickup(f"Coin{i + 1}", "coin", (0, 0, 20 + 3 * i)) for i in range(3)]])
+    gate = destination("Gate", (0, 1, 46), (6, 3, 2))
+    goals = level([("hint_depot_barrels", ["KillAllEnemy"]), ("hint_depot_gate", ["EnterDestination"])],
+                  [kill_all(), reach("Gate")])
+    return 6, [scene, props, guards, supplies, gate, goals]
+
+
+def map5():
+    """The corridor: three bombs under a two-minute countdown; a squad comes in order and an ambush
+    is sprung on the way."""
+    scene = arena(16, -6, 64, [
+        box("PillarWest1", "Wall", (-5, 2, 18), (1.5, 4, 1.5), nav=False),
+        box("PillarEast1", "Wall", (5, 2, 18), (1.5, 4, 1.5), nav=False),
+        box("PillarWest2", "Wall", (-5, 2, 33), (1.5, 4, 1.5), nav=False),
+        box("PillarEast2", "Wall", (5, 2, 33), (1.5, 4, 1.5), nav=False),
+        box("CratesWest", "Crate", (-6, 0.75, 47), (2, 1.5, 4), nav=False),
+        box("CratesEast", "Crate", (6, 0.75, 50), (2, 1.5, 3), nav=False),
+        box("Stairs", "Ramp", (0, 0.5, 60), (6, 0.4, 4), euler=(-10, 0, 0)),
+    ], wall_nav=False)
+    squad = order("Squad", (LINE, 1, 56), ["GunSoldier", "CloseSoldier", "GunSoldier"], 4)
+    ambush = random_point("Ambush", (LINE, 1, 56), [("GunSoldier", 1), ("GrenadeSoldier", 1)], 3, controlled=False,
+                          start=((2.6, 1, 20), (14, 2, 1)))
+    goals = level([("hint_map5_1", ["RemoveTimeBomb", "KillEnemyInTime"])], [defuse(3), kill_in_time(5, 120)])
+    return 6, [scene, bombs([(0, 1, 12), (0, 1, 26), (0, 1, 40)]), squad, ambush, goals]
+
+
+def map6():
+    """The checkpoint: hold out for 40 s while riflemen come down the road, armour rolls in from the
+    yard and a bomber breaks from behind the booth."""
+    scene = arena(36, -6, 56, [
+        box("BarrierWest", "Cover", (-6, 0.6, 12), (4, 1.2, 1)),
+        box("BarrierEast", "Cover", (8, 0.6, 12), (4, 1.2, 1)),
+        box("Booth", "Wall", (13, 1.5, 26), (4, 3, 4)),
+        box("Yard", "Ground", (-13, 0.1, 34), (8, 0.2, 12)),
+    ], wall_nav=False)
+    road = order("Road", (LINE, 1, 24), ["Rifleman"] * 12, 1.2)
+    yard = random_point("YardGate", (-13, 1, 36), [("Armor", 1), ("Tank", 1)], 4, controlled=False, heading=120)
+    ambush = fixed("Ambush", (12, 1, 18), "BlewMan", heading=None, start=((0, 1, 6), (12, 3, 1)))
+    goals = level([("hint_checkpoint", ["SurviveInTime"])], [survive(40)])
+    return 8, [scene, road, yard, ambush, goals]
+
+
 def map7():
     """The harbour: four waves come down the gangway between the container stacks; the first
     gunners stop by the fuel barrels, bombers run at the player, the last wave meets bullet time."""
@@ -467,6 +562,30 @@ def map10():
     return 6, [scene, gate, sally, bombs([(yard, 1, 20), (yard, 1, 30)], seconds=4), supplies, helipad, goals]
 
 
+def map11():
+    """The endless yard: 24 waves a cycle of one or two soldiers down the lane, each cycle one level
+    higher than the last."""
+    scene = arena(36, -6, 54, [
+        box("CoverWest1", "Cover", (-10, 0.75, 10), (3, 1.5, 1), nav=False),
+        box("CoverEast1", "Cover", (10, 0.75, 12), (3, 1.5, 1), nav=False),
+        box("CoverWest2", "Cover", (-12, 0.75, 26), (3, 1.5, 1), nav=False),
+        box("CoverEast2", "Cover", (12, 0.75, 28), (3, 1.5, 1), nav=False),
+        box("Platform", "Metal", (14, 1, 42), (6, 2, 10)),
+        box("Ramp", "Ramp", (14, 1, 34.5), (4, 0.4, 6), euler=(-20, 0, 0)),
+        box("Crates", "Crate", (-13, 1, 44), (4, 2, 4), nav=False),
+    ], wall_nav=False)
+    lane_points = points("WavePoints", [(LINE, 1, 38), (LINE, 1, 42), (LINE, 1, 46), (LINE, 1, 50)])
+    cycle = [[("GunSoldier", 1)], [("CloseSoldier", 1)], [("Axeman", 1)], [("GrenadeSoldier", 1)]] * 6
+    for k in (5, 17):
+        cycle[k] = [("CloseSoldier", 1), ("GunSoldier", 1)]
+    for k in (11, 23):
+        cycle[k] = [("GrenadeSoldier", 1), ("GunSoldier", 1)]
+    manager = waves(lane_points, [(kinds, {"maxEnemyNumInScene": 1} if k == 0 else {}) for k, kinds in enumerate(cycle)],
+                    per_release=2)
+    goals = level([("hint_endless", ["CompleteWaveInfinite"])], [{"type": "CompleteWaveInfinite", "startLevel": 0}])
+    return 20, [scene, lane_points, manager, goals]
+
+
 def map12():
     """The secret base: hold the blast doors for 75 s while every kind of enemy comes down the
     tunnel, six at a time; a heavy gunner in the guard post beside the doors opens fire at once,
@@ -492,7 +611,8 @@ def map12():
     return 6, [scene, post, tunnel, supplies, goals]
 
 
-LEVELS = {1: map1, 2: map2, 7: map7, 8: map8, 9: map9, 10: map10, 12: map12}
+LEVELS = {1: map1, 2: map2, 3: map3, 4: map4, 5: map5, 6: map6, 7: map7, 8: map8, 9: map9, 10: map10, 11: map11,
+          12: map12}
 
 
 # --- writing ---------------------------------------------------------------------------------
