@@ -158,7 +158,18 @@ int runGame(const Options& options, std::ostream& err) {
         const auto frameStart = std::chrono::steady_clock::now();
         // Closing the window quits as the game's own quit does.
         if (host && !host->pollEvents()) world.requestQuit();
-        if (script) script->beforeFrame();
+        if (script) {
+            try {
+                script->beforeFrame();
+            } catch (const ScriptError& e) {
+                // A line that names a widget the scene does not show.
+                world.clear();
+                platform::Prefs::close();
+                platform::Log::enableConsole(false);
+                err << "game: bad script: " << e.what() << "\n";
+                return 2;
+            }
+        }
         if (world.frameCount() > 0) clock->advance(frameLength);
         if (!options.screenshotFile.empty() && frames + 1 == *options.frames)
             platform::Application::captureScreenshot(options.screenshotFile);

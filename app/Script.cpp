@@ -6,9 +6,13 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/GameObject.h"
 #include "platform/Text.h"
 #include "platform/input/Input.h"
 #include "platform/World.h"
+#include "platform/ui/Pointer.h"
+#include "platform/ui/UiRoot.h"
+#include "platform/ui/WidgetCollider.h"
 
 namespace app {
 
@@ -32,6 +36,30 @@ std::optional<bool> upDown(const std::string& w) {
 }
 
 std::string oneOf(const std::string& w, const char* choices) { return platform::quoted(w) + " is not one of " + choices; }
+
+// The host contact of taps and drags, apart from the ones "touch" lines name.
+constexpr int kWidgetContact = 90;
+
+std::string pathOf(const platform::GameObject& o) {
+    return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
+}
+
+// The screen point at the centre of the widget's hit box, when the widget would get a touch there.
+glm::vec2 widgetCentre(const ScriptPlayer& p, const ScriptStep& s) {
+    const std::string& path = s.word(0);
+    auto fail = [&](const std::string& what) { return ScriptError(p.file(), s.line, s.command->name + " " + path + ": " + what); };
+    platform::GameObject* o = platform::GameObject::find(path);
+    if (!o) throw fail("no active object of that name");
+    auto* collider = o->getComponent<platform::ui::WidgetCollider>();
+    if (!collider || !collider->enabled()) throw fail("no enabled hit box");
+    const platform::ui::UiRoot* root = platform::ui::UiRoot::of(*o);
+    const auto box = collider->box();
+    if (!root || !box) throw fail("not under a UI root");
+    const glm::vec2 screen = root->uiToScreen((box->min + box->max) * 0.5f);
+    platform::GameObject* hit = platform::ui::hitTest(screen);
+    if (hit != o) throw fail("covered by \"" + (hit ? pathOf(*hit) : std::string("nothing")) + "\"");
+    return screen;
+}
 
 }  // namespace
 
@@ -63,6 +91,28 @@ const std::vector<ScriptCommand>& scriptCommands() {
         {"button", {ScriptArg::Word, ScriptArg::Word}, "button NAME down|up",
          [](ScriptPlayer&, const ScriptStep& s) { InputFeed::button(s.word(0), *upDown(s.word(1))); },
          [](const ScriptStep& s) { return upDown(s.word(1)) ? "" : oneOf(s.word(1), "down, up"); }},
+        {"tap", {ScriptArg::Word}, "tap PATH",
+         [](ScriptPlayer& p, const ScriptStep& s) {
+             const glm::vec2 at = widgetCentre(p, s);
+             InputFeed::touchDown(kWidgetContact, at.x, at.y);
+             p.later(1, [at] { InputFeed::touchUp(kWidgetContact, at.x, at.y); });
+             p.waitFrames(2);
+         }},
+        {"drag", {ScriptArg::Word, ScriptArg::Float, ScriptArg::Float, ScriptArg::Count}, "drag PATH DX DY FRAMES",
+         [](ScriptPlayer& p, const ScriptStep& s) {
+             const glm::vec2 from = widgetCentre(p, s);
+             const glm::vec2 by(s.number(1), s.number(2));
+             const int frames = s.count(3);
+             InputFeed::touchDown(kWidgetContact, from.x, from.y);
+             for (int i = 1; i <= frames; ++i) {
+                 const glm::vec2 at = from + by * (static_cast<float>(i) / static_cast<float>(frames));
+                 p.later(i, [at] { InputFeed::touchMove(kWidgetContact, at.x, at.y); });
+             }
+             const glm::vec2 to = from + by;
+             p.later(frames + 1, [to] { InputFeed::touchUp(kWidgetContact, to.x, to.y); });
+             p.waitFrames(frames + 2);
+         },
+         [](const ScriptStep& s) { return s.count(3) > 0 ? "" : std::string("FRAMES must be 1 or more"); }},
     };
     return table;
 }
@@ -176,7 +226,20 @@ Script loadScript(const std::string& path) {
 
 ScriptPlayer::ScriptPlayer(Script script) : script_(std::move(script)) {}
 
+void ScriptPlayer::later(int frames, std::function<void()> action) { later_.emplace_back(frames, std::move(action)); }
+
 void ScriptPlayer::beforeFrame() {
+    // Taken out first: an action may schedule more.
+    std::vector<std::function<void()>> due;
+    for (auto it = later_.begin(); it != later_.end();) {
+        if (--it->first <= 0) {
+            due.push_back(std::move(it->second));
+            it = later_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& action : due) action();
     while (waitFrames_ == 0 && next_ < script_.steps.size()) {
         const ScriptStep& step = script_.steps[next_++];
         step.command->run(*this, step);

@@ -7,6 +7,11 @@
 //   mouse X Y                        move the mouse pointer
 //   mousebutton BUTTON down|up       0 primary, 1 secondary, 2 middle
 //   button NAME down|up              hold or release a named button ("Fire2")
+//   tap PATH                         a touch down and up at the centre of that widget's hit box
+//                                    (an active object found by name or "a/b" path); two frames
+//   drag PATH DX DY FRAMES           a touch from that centre moved by (DX, DY) pixels over FRAMES
+//                                    frames, then lifted; FRAMES + 2 frames
+// A tap or drag on a missing, hidden or covered widget is an error naming the line and the path.
 // Input lines take effect in the next frame's input step.
 // Commands live in one table (name, argument kinds, action); a new kind of line is one entry.
 #include <functional>
@@ -80,11 +85,15 @@ public:
     // --- what commands do ---
     void waitFrames(int frames) { waitFrames_ = frames; }
     void requestQuit();
+    // Runs `action` before the frame `frames` frames from now (1: the next one).
+    void later(int frames, std::function<void()> action);
+    const std::string& file() const { return script_.file; }
 
 private:
     Script script_;
     std::size_t next_ = 0;
     int waitFrames_ = 0;
+    std::vector<std::pair<int, std::function<void()>>> later_;
 };
 
 }  // namespace app

@@ -112,12 +112,7 @@ void UIDatabaseScript::init() {
     Prefs::setString("C", "1");
 }
 
-void UIDatabaseScript::initPlayerPrefs() {
-    state.currentMoney = 2500;
-    state.EverMoney = 2500;
-    state.currentLevelNum = 1;
-    state.lastEmpiricalValue = 0.2f;
-
+void UIDatabaseScript::resetStoreTables() {
     // A new game starts from the store widgets' editor values and no chosen character.
     for (auto* table :
          {&state.objectPrice, &state.objecFireRate, &state.objectDefence, &state._equipAttack, &state.toolkitAttribute})
@@ -126,6 +121,15 @@ void UIDatabaseScript::initPlayerPrefs() {
     state.initObjectPrice = state.initObjectLevelNum = state.initObjectDefence = true;
     state.initObjecFireRate = state.initequipAttack = state.initeToolkitAttribute = true;
     state.characterId.clear();
+}
+
+void UIDatabaseScript::initPlayerPrefs() {
+    state.currentMoney = 2500;
+    state.EverMoney = 2500;
+    state.currentLevelNum = 1;
+    state.lastEmpiricalValue = 0.2f;
+
+    resetStoreTables();
 
     for (const auto& w : weapons) {
         if (!w) continue;

@@ -144,6 +144,9 @@ public:
     void initDictionary_Toolkits();
     void initDictionary_Charactes();
     void initPerData();
+    // The six store tables emptied, their creation flags set again and no chosen character: the
+    // part of the first-run defaults that needs no component.
+    static void resetStoreTables();
     static void SaveMainMenuData();
     static void SaveAchievementData();
 

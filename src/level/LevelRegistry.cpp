@@ -3,6 +3,7 @@
 #include "level/ComboManager.h"
 #include "level/Direct.h"
 #include "level/HowToPlayInSceneScript.h"
+#include "level/HowToPlayManagerScript.h"
 #include "level/InGameUI.h"
 #include "level/InGameUIMain.h"
 #include "level/InLevelScreens.h"
@@ -77,6 +78,7 @@ void registerLevelTypes() {
     ComponentRegistry::add<AchievementUI>();
     ComponentRegistry::add<AdmobScript>();
     ComponentRegistry::add<HowToPlayInSceneScript>();
+    ComponentRegistry::add<howToPlayButtoncript>();
 }
 
 }  // namespace game

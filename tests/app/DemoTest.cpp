@@ -30,7 +30,7 @@ TEST(Demo, SpawnsClonesThatLeaveAndCountsRunsInPrefs) {
     app::registerAllTypes();
     auto content = Content::loadFolder(SHOOTER_CONTENT_DIR);
     ASSERT_NO_THROW(content->validateScenes());
-    ASSERT_EQ(content->startScene(), "Demo");
+    ASSERT_TRUE(content->hasScene("Demo"));
     w.world().setContent(content);
     Prefs::setInt("demo.runs", 4);
     ASSERT_TRUE(w.loadScene("Demo"));

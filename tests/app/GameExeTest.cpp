@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "GameExeFixture.h"
+#include "GameProcess.h"
 #include "support/StoreLock.h"
 #include "support/Subprocess.h"
 
@@ -51,7 +52,8 @@ protected:
 
 TEST_F(GameExe, RunsTheShippedContentAndSavesPrefsAcrossRuns) {
     const std::string prefs = (dir_ / "prefs.sqlite").string();
-    const Result first = run({"--frames", "60", "--prefs", prefs});
+    // The engine demo is a scene of the shipped content beside the game's own start scene.
+    const Result first = run({"--scene", "Demo", "--frames", "60", "--prefs", prefs});
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.err, "") << "no warnings or errors on the shipped content";
     for (const char* line : {"Demo run 1 (saved as \"demo.runs\")\n", "Spawned DemoClone(Clone) #1 at 0 s\n"})
@@ -62,7 +64,7 @@ TEST_F(GameExe, RunsTheShippedContentAndSavesPrefsAcrossRuns) {
     EXPECT_EQ(dump.status, 0) << dump.err;
     EXPECT_EQ(dump.out, "demo.runs\tint\t1\n");
 
-    const Result second = run({"--frames", "5", "--prefs", prefs});
+    const Result second = run({"--scene", "Demo", "--frames", "5", "--prefs", prefs});
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.out.find("Demo run 2 "), std::string::npos) << second.out;
     EXPECT_EQ(run({"prefs", prefs}).out, "demo.runs\tint\t2\n");
@@ -71,13 +73,20 @@ TEST_F(GameExe, RunsTheShippedContentAndSavesPrefsAcrossRuns) {
 TEST_F(GameExe, AScriptedQuitEndsTheRun) {
     const fs::path script = dir_ / "quit.txt";
     writeFile(script, "# leave early\nwait 10\nquit\n");
-    const Result r = run({"--script", script.string(), "--frames", "600", "--prefs", (dir_ / "p.sqlite").string()});
+    const Result r = run({"--scene", "Demo", "--script", script.string(), "--frames", "600", "--prefs",
+                          (dir_ / "p.sqlite").string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Demo quits after 11 frames\n"), std::string::npos) << r.out;
 }
 
 TEST_F(GameExe, TheThirdLevelPlaysItsLossRoadFromItsScript) {
     const std::string prefs = (dir_ / "p.sqlite").string();
+    // A game past its first run with the menu walkthrough done: the main menu's data store loads
+    // the level's counters and its quit keeps them.
+    game_process::seedPrefs(prefs, [] {
+        platform::Prefs::setString("init", "true");
+        platform::Prefs::setInt("completeHowToPlay", 1);
+    });
     const std::string script = std::string(SHOOTER_CONTENT_DIR) + "/../scripts/levels/Level3.txt";
     const Result r = run({"--scene", "Level3", "--script", script, "--frames", "3000", "--prefs", prefs});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -205,11 +214,11 @@ TEST_F(GameExe, BadPathsExitTwoAndTouchNothing) {
 
 TEST_F(GameExe, AStoreStillLockedAfterTheWaitExitsTwoAndIsUntouched) {
     const fs::path prefs = dir_ / "p.sqlite";
-    ASSERT_EQ(run({"--frames", "2", "--prefs", prefs.string()}).status, 0);
+    ASSERT_EQ(run({"--scene", "Demo", "--frames", "2", "--prefs", prefs.string()}).status, 0);
     const std::string bytes = readFile(prefs);
     const pid_t holder = testing_support::holdStoreLock(prefs.string(), 30.0);
     ASSERT_GT(holder, 0);
-    const Result r = run({"--frames", "2", "--prefs", prefs.string()});
+    const Result r = run({"--scene", "Demo", "--frames", "2", "--prefs", prefs.string()});
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     EXPECT_EQ(r.status, 2);

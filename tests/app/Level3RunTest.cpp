@@ -255,12 +255,15 @@ TEST_F(Level3Run, KilledTwiceRetryResetsTheLevelInPlaceAndQuitLeavesThroughLoadi
     EXPECT_EQ(lossLabels[0], first);
     EXPECT_EQ(lossLabels[1], second);
 
-    // The quit: the loading scene for one frame, then the main menu.
+    // The quit: the loading screen for its 4 s, then the main menu.
     const int loading = firstFrame([](const Frame& f) { return f.scene == "Loading"; });
     ASSERT_GT(loading, loss2);
     EXPECT_EQ(at(loading - 1).scene, "Level3");
     EXPECT_TRUE(at(loading - 1).lossShown) << "the quit is tapped on the loss screen";
-    EXPECT_EQ(at(loading + 1).scene, "MainMenu");
+    const int menu = firstFrame([](const Frame& f) { return f.scene == "MainMenu"; }, loading);
+    ASSERT_GT(menu, loading);
+    EXPECT_NEAR(menu - loading, 241, 1) << "4 s of frames at 60 a second";
+    for (int i = loading; i < menu; ++i) ASSERT_EQ(at(i).scene, "Loading") << i;
     EXPECT_EQ(frames.back().scene, "MainMenu");
     for (int i = 0; i < loading; ++i) ASSERT_EQ(at(i).scene, "Level3") << i;
     EXPECT_EQ(game::UIDatabaseScript::getEnterSceneName(), "MainMenu");

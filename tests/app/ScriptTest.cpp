@@ -36,8 +36,8 @@ TEST(Script, BadLinesNameTheFileAndTheLine) {
         std::string message;
     };
     const std::vector<Case> cases{
-        {"jump 3", 1, "s.txt:1: unknown command \"jump\" (commands: wait, quit, touch, key, mouse, mousebutton, button)"},
-        {"wait 1\n\n# fine\nWAIT 2", 4, "s.txt:4: unknown command \"WAIT\" (commands: wait, quit, touch, key, mouse, mousebutton, button)"},
+        {"jump 3", 1, "s.txt:1: unknown command \"jump\" (commands: wait, quit, touch, key, mouse, mousebutton, button, tap, drag)"},
+        {"wait 1\n\n# fine\nWAIT 2", 4, "s.txt:4: unknown command \"WAIT\" (commands: wait, quit, touch, key, mouse, mousebutton, button, tap, drag)"},
         {"wait", 1, "s.txt:1: wait takes 1 argument (wait FRAMES)"},
         {"wait 1 2", 1, "s.txt:1: wait takes 1 argument (wait FRAMES)"},
         {"quit now", 1, "s.txt:1: quit takes 0 arguments (quit)"},
@@ -59,7 +59,7 @@ TEST(Script, BadLinesNameTheFileAndTheLine) {
         // Bad input is quoted escaped and shortened.
         {std::string("jump\0\x01\x7f\xff", 8), 1,
          "s.txt:1: unknown command \"jump\\x00\\x01\\x7f\\xff\" (commands: wait, quit, touch, key, mouse, mousebutton, "
-         "button)"},
+         "button, tap, drag)"},
         {"key down " + std::string(10'000'000, 'K'), 1,
          "s.txt:1: key: unknown key \"" + std::string(77, 'K') + "...\" (key down|up NAME)"},
     };

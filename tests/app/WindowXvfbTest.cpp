@@ -120,9 +120,8 @@ const Rgb kSky{channel(0.19f), channel(0.30f), channel(0.47f)};
 
 }  // namespace
 
-// The project's start scene. Until the menus arrive it is the engine demo: a camera over a grey
-// ground where columns come and go. When the start menu lands, its buttons' colours at their
-// places belong in this list.
+// The project's start scene, the start menu: its background, its title, the panel behind the
+// buttons and the new-game, continue and more-games pictures (the page script's colours).
 TEST_F(WindowXvfb, OpensOnTheStartScene) {
     const Shot s = run({}, 30);
     ASSERT_SHOT(s);
@@ -133,7 +132,9 @@ TEST_F(WindowXvfb, OpensOnTheStartScene) {
         int x, y;
         Rgb color;
     };
-    const std::vector<Spot> startScene{{640, 20, kSky}, {640, 690, {170, 170, 170}}};
+    const std::vector<Spot> startScene{{400, 400, {217, 87, 169}}, {340, 140, {163, 217, 87}},
+                                       {940, 250, {136, 87, 217}}, {800, 300, {217, 87, 194}},
+                                       {800, 390, {87, 175, 217}}, {800, 480, {209, 217, 87}}};
     for (const auto& spot : startScene) EXPECT_TRUE(near(s.at(spot.x, spot.y), spot.color, 8)) << spot.x << ", " << spot.y;
 }
 

@@ -60,11 +60,11 @@ protected:
 }  // namespace
 
 TEST_F(GameRun, TheTrackingAnswerStartsTheAdManager) {
-    const Output early = game({"--frames", "1", "--prefs", prefs()});
+    const Output early = game({"--scene", "Demo", "--frames", "1", "--prefs", prefs()});
     EXPECT_EQ(early.status, 0) << early.err;
     EXPECT_EQ(early.out.find("Mobile ads: initialised"), std::string::npos) << "the answer comes a frame after the ask";
 
-    const Output run = game({"--frames", "30", "--prefs", prefs()});
+    const Output run = game({"--scene", "Demo", "--frames", "30", "--prefs", prefs()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "") << "the ads start without a warning on the shipped content";
     EXPECT_NE(run.out.find("Mobile ads: initialised\n"), std::string::npos) << run.out;

@@ -1,0 +1,227 @@
+// The menu roads, each played by the real `game` binary on the shipped scenes from its input
+// script and checked key by key in the saved preferences afterwards; each is also played in this
+// process to follow its scenes and labels frame by frame.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../app/Game.h"
+#include "../../app/Script.h"
+#include "GameProcess.h"
+#include "frontend/SelectWaveScript.h"
+#include "level/MessageCenter.h"
+#include "platform/Content.h"
+#include "platform/GameObject.h"
+#include "platform/Prefs.h"
+#include "platform/World.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
+#include "ScriptedLevel.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Prefs;
+using Saved = std::map<std::string, std::string>;  // key -> "type value"; "absent" for a key that must be gone
+
+constexpr const char* kAbsent = "absent";
+
+std::string menuScript(const std::string& name) {
+    return std::string(SHOOTER_CONTENT_DIR) + "/../scripts/menus/" + name + ".txt";
+}
+
+struct Road {
+    std::string scene;   // empty: the start scene
+    std::string script;  // empty: none
+    int frames = 0;
+    std::function<void()> seed = [] {};
+};
+
+class MenuRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(::testing::TempDir()) / ("menu_road_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The binary's run; answers its saved preferences.
+    Saved runGame(const Road& road) {
+        const std::string prefs = (dir_ / "prefs.sqlite").string();
+        game_process::seedPrefs(prefs, road.seed);
+        std::vector<std::string> args{"--frames", std::to_string(road.frames), "--prefs", prefs};
+        if (!road.scene.empty()) args.insert(args.end(), {"--scene", road.scene});
+        if (!road.script.empty()) args.insert(args.end(), {"--script", menuScript(road.script)});
+        const testing_support::CommandResult r = game_process::run(dir_, args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "") << "no warning or error on the road";
+        out_ = r.out;
+        return game_process::savedPrefs(prefs);
+    }
+
+    // The same road in this process: `sample` sees every frame; answers the scenes in order.
+    std::vector<std::string> play(const Road& road, const std::function<void()>& sample = [] {}) {
+        scripted_level::openContent(tw_);
+        road.seed();
+        const std::string scene = road.scene.empty() ? tw_.world().content()->startScene() : road.scene;
+        EXPECT_TRUE(tw_.world().loadSceneNow(scene));
+        std::optional<app::ScriptPlayer> script;
+        if (!road.script.empty()) script.emplace(app::loadScript(menuScript(road.script)));
+        std::vector<std::string> scenes{scene};
+        for (int i = 0; i < road.frames && !tw_.world().hasQuit(); ++i) {
+            if (script) script->beforeFrame();
+            tw_.step(1, 1.0 / 60.0);
+            if (tw_.world().hasQuit()) break;
+            if (tw_.world().sceneName() != scenes.back()) scenes.push_back(tw_.world().sceneName());
+            sample();
+        }
+        return scenes;
+    }
+
+    static void expectSaved(const Saved& saved, const Saved& expected) {
+        for (const auto& [key, value] : expected) {
+            const auto it = saved.find(key);
+            if (value == kAbsent)
+                EXPECT_EQ(it, saved.end()) << key << " is " << (it == saved.end() ? "" : it->second);
+            else
+                EXPECT_EQ(it == saved.end() ? std::string(kAbsent) : it->second, value) << key;
+        }
+    }
+
+    fs::path dir_;
+    std::string out_;
+    testing_support::TestWorld tw_;
+};
+
+std::set<std::string> keysOf(const Saved& s) {
+    std::set<std::string> out;
+    for (const auto& [k, v] : s) out.insert(k);
+    return out;
+}
+
+// A game past its tutorial, with store tables, a bought weapon and a chosen character.
+void savedGame() {
+    Prefs::setString("New Game", "1");
+    Prefs::setString("init", "true");
+    Prefs::setInt("completeHowToPlay", 1);
+    Prefs::setInt("completeHowToPlay_1", 1);
+    Prefs::setFloat("currentMoney", 9000);
+    Prefs::setString("setCurrentSelectLanguage", "gb");
+    Prefs::setFloat("PriceM-16", 700);
+    Prefs::setInt("LevelM-16", 2);
+    Prefs::setString("weapons_M-16", "True");
+    Prefs::setString("currentCharacter", "FutureSoldier");
+}
+
+TEST_F(MenuRoad, AFreshLaunchShowsTheStartMenu) {
+    const Road road{"", "", 30};
+    EXPECT_EQ(play(road), std::vector<std::string>{"StartMenu"});
+    const Saved saved = runGame(road);
+    expectSaved(saved, {{"init", "string true"}, {"currentMoney", "float 2500"}, {"New Game", kAbsent},
+                        {"completeHowToPlay", kAbsent}});
+}
+
+TEST_F(MenuRoad, NewGameWipesTheProgressButTheLanguageAndLoadsTheTutorial) {
+    const Road fresh{"StartMenu", "", 5};
+    const std::set<std::string> firstRun = keysOf(runGame(fresh));
+    fs::remove(dir_ / "prefs.sqlite");
+
+    const Road road{"StartMenu", "NewGame", 200, savedGame};
+    std::vector<std::string> scenes = play(road);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"StartMenu", "HowToPlay"}));
+    EXPECT_EQ(game::MessageCenter::Instance().CurLevel(), 0) << "the confirmed new game";
+    EXPECT_TRUE(game::SelectWaveScript::firstEnterGame);
+    EXPECT_TRUE(game::SelectWaveScript::enterLevel);
+
+    const Saved saved = runGame(road);
+    expectSaved(saved, {{"New Game", "string 1"}, {"setCurrentSelectLanguage", "string gb"},
+                        {"currentMoney", "float 2500"}, {"init", "string true"}, {"completeHowToPlay", kAbsent},
+                        {"completeHowToPlay_1", kAbsent}, {"PriceM-16", kAbsent}, {"LevelM-16", kAbsent},
+                        {"weapons_M-16", "string false"}, {"currentCharacter", kAbsent}});
+    std::set<std::string> expected = firstRun;
+    expected.insert({"New Game", "setCurrentSelectLanguage"});
+    EXPECT_EQ(keysOf(saved), expected) << "only the first run's keys, the game mark and the language";
+    EXPECT_NE(out_.find("~~~~~~~~~~~~~~~~~~~~~~~~~~~lai\n"), std::string::npos) << out_;
+}
+
+TEST_F(MenuRoad, ContinueAfterTheTutorialLoadsTheMainMenu) {
+    const Road road{"StartMenu", "Continue", 200, savedGame};
+    EXPECT_EQ(play(road), (std::vector<std::string>{"StartMenu", "MainMenu"}));
+    const Saved saved = runGame(road);
+    EXPECT_NE(out_.find("laile\n"), std::string::npos) << out_;
+    expectSaved(saved, {{"New Game", "string 1"}, {"completeHowToPlay", "int 1"}, {"currentMoney", "float 9000"},
+                        {"setCurrentSelectLanguage", "string gb"}, {"weapons_M-16", "string True"}});
+}
+
+TEST_F(MenuRoad, TheLevelListPagesRefusesALockedLevelAndEntersAnOpenOne) {
+    const Road road{"MainMenu", "LevelList", 400};
+    std::vector<int> levels;
+    const auto scenes = play(road, [&] {
+        const int level = game::MessageCenter::Instance().CurLevel();
+        if (levels.empty() || levels.back() != level) levels.push_back(level);
+    });
+    EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Loading", "Level1"}));
+    // Opened on the furthest open level (1), paged to the locked 2, back to 1.
+    ASSERT_GE(levels.size(), 3u);
+    EXPECT_EQ(std::vector<int>(levels.begin(), levels.begin() + 3), (std::vector<int>{1, 2, 1}));
+
+    const Saved saved = runGame(road);
+    expectSaved(saved, {{"data_level_times", "int 1"}, {"missionComplete", "string 0|0|0|0|0|0|0|0|0|0|0|0|0"},
+                        {"PriceMP9", "float 300"}, {"LevelMP9", "int 0"}, {"PriceM-16", "float 1500"}});
+}
+
+TEST_F(MenuRoad, TheStoreBuysUpgradesAndEquipsAWeapon) {
+    const Road road{"MainMenu", "Store", 420};
+    EXPECT_EQ(play(road), (std::vector<std::string>{"MainMenu", "Loading", "StartMenu"}));
+    const Saved saved = runGame(road);
+    expectSaved(saved, {{"currentMoney", "float 500"},      // 2500 - 1500 (the M-16) - 500 (its first upgrade)
+                        {"weapons_M-16", "string True"},   {"LevelM-16", "int 1"},
+                        {"PriceM-16", "float 1000"},       // the next upgrade
+                        {"AttackM-16", "float 35"},        {"FireRateM-16", "float 9"},
+                        {"currentEquip", "string HandGun"},  // bought onto the main bar, then swapped
+                        {"currentViceEquipId", "string M-16"}, {"handEquip", "string M-16"},
+                        {"selectEquipBar", "string vice"}});
+}
+
+// Every label with a localisation key shows its text in `code`.
+void expectLabelsIn(const std::string& code, const std::string& when) {
+    const auto* table = platform::ui::Localization::table(code);
+    ASSERT_NE(table, nullptr);
+    int checked = 0;
+    for (auto* localize : platform::findAll<platform::ui::Localize>()) {
+        if (localize->key().empty() || localize->key() == "176") continue;
+        auto* label = localize->gameObject().getComponent<platform::ui::Label>();
+        if (!label) continue;
+        EXPECT_EQ(label->text(), table->at(localize->key())) << when << ": " << localize->gameObject().name();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3) << when << ": the three button texts";
+}
+
+TEST_F(MenuRoad, TheLanguageSwitchesToChineseAndBack) {
+    const Road road{"StartMenu", "Language", 200, [] {
+                        Prefs::setString("init", "true");
+                        Prefs::setInt("completeHowToPlay", 1);
+                    }};
+    int frame = 0;
+    play(road, [&] {
+        ++frame;
+        if (frame == 50) expectLabelsIn("cn", "after the Chinese flag");
+        if (frame == 90) expectLabelsIn("us", "after the American flag");
+    });
+    EXPECT_GE(frame, 90);
+    const Saved saved = runGame(road);
+    EXPECT_NE(out_.find("language = cn\nlanguage = us\n"), std::string::npos) << out_;
+    expectSaved(saved, {{"setCurrentSelectLanguage", "string us"}, {"completeHowToPlay", "int 1"}});
+}
+
+}  // namespace
