@@ -37,8 +37,10 @@ WEAPONS = [
 TOOLKITS = [
     ("grenades", True, 100, [], 0, []),
     ("Atk", False, 100, [400, 800, 1200], 10, [20, 30, 40]),
-    ("Hp", False, 100, [300, 600, 900], 10, [20, 30, 40]),
-    ("moveSpeed", False, 100, [500, 1000, 1500], 10, [15, 20, 25]),
+    # The player's health and run speed are these values themselves, on the scale of his own
+    # (1000 health, 30 units a second).
+    ("Hp", False, 100, [300, 600, 900], 1000, [1100, 1200, 1300]),
+    ("moveSpeed", False, 100, [500, 1000, 1500], 30, [32, 34, 36]),
 ]
 # id, purchase price, upgrade prices, defence, defence per level
 CHARACTERS = [
