@@ -135,7 +135,7 @@ TEST_F(MenuRoad, NewGameWipesTheProgressButTheLanguageAndLoadsTheTutorial) {
     const std::set<std::string> firstRun = keysOf(runGame(fresh));
     fs::remove(dir_ / "prefs.sqlite");
 
-    const Road road{"StartMenu", "NewGame", 200, savedGame};
+    const Road road{"StartMenu", "RestartGame", 200, savedGame};
     std::vector<std::string> scenes = play(road);
     EXPECT_EQ(scenes, (std::vector<std::string>{"StartMenu", "HowToPlay"}));
     EXPECT_EQ(game::MessageCenter::Instance().CurLevel(), 0) << "the confirmed new game";
@@ -151,6 +151,15 @@ TEST_F(MenuRoad, NewGameWipesTheProgressButTheLanguageAndLoadsTheTutorial) {
     expected.insert({"New Game", "setCurrentSelectLanguage"});
     EXPECT_EQ(keysOf(saved), expected) << "only the first run's keys, the game mark and the language";
     EXPECT_NE(out_.find("~~~~~~~~~~~~~~~~~~~~~~~~~~~lai\n"), std::string::npos) << out_;
+}
+
+TEST_F(MenuRoad, TheFirstNewGameStartsAtOnce) {
+    const Road road{"", "NewGame", 200};
+    EXPECT_EQ(play(road), (std::vector<std::string>{"StartMenu", "HowToPlay"}));
+    EXPECT_TRUE(game::SelectWaveScript::enterLevel);
+    const Saved saved = runGame(road);
+    expectSaved(saved, {{"New Game", "string 1"}, {"init", "string true"}, {"currentMoney", "float 2500"},
+                        {"completeHowToPlay", kAbsent}});
 }
 
 TEST_F(MenuRoad, ContinueAfterTheTutorialLoadsTheMainMenu) {
