@@ -100,7 +100,7 @@ TEST(BlewManTest, ShotDeadInTheFrameItIsReleasedStillBlowsUpThroughItsDeathClip)
     s.w.step();
     EXPECT_TRUE(BomberScene::anim(*s.obj).IsPlaying("Die")) << "its start-up does not stop the death clip";
     s.w.step(2);
-    EXPECT_EQ(s.hub.calls, (std::vector<std::string>{"EnemyDeath", "Shake", "ClearBody"}));
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"EnemyDeath(Bomber)", "Shake", "ClearBody(Bomber)"}));
     EXPECT_EQ(countNamed("Bomber"), 0);
 }
 
