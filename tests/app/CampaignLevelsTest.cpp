@@ -48,34 +48,36 @@ struct Road {
     bool bulletTime;
     int explosions;     // props blown up
     const char* end;    // the scene the script quits in
-    const char* error;  // the one error the road logs, or none
+    // The achievement the level completes: its reward, paid into the purse when the main menu has
+    // priced the achievements; started straight in the level its price is missing, an error.
+    int reward;
+    const char* error;
 };
 
 void PrintTo(const Road& r, std::ostream* os) { *os << r.scene; }
 
 // The table of docs/levels.md, as the scripts play it.
 const std::vector<Road> kRoads{
-    {"Map(1)", 0, 1, 5, 0, 0, {}, false, 0, "MainMenu", nullptr},
-    {"Map(2)", 1, 2, 5, 2, 30, {}, false, 0, "MainMenu", nullptr},
-    {"Map(3)", 2, 2, 8, 0, 0, {{"killGrenadeSoldier", 1}}, false, 0, "MainMenu", nullptr},
+    {"Map(1)", 0, 1, 5, 0, 0, {}, false, 0, "MainMenu", 0, nullptr},
+    {"Map(2)", 1, 2, 5, 2, 30, {}, false, 0, "MainMenu", 0, nullptr},
+    {"Map(3)", 2, 2, 8, 0, 0, {{"killGrenadeSoldier", 1}}, false, 0, "MainMenu", 0, nullptr},
     {"Map(4)", 3, 2, 3, 3, 75, {{"grenadeUsed", 1}, {"carDestroyed", 1}, {"barrelExploed", 4}, {"killGrenadeSoldier", 3}},
-     false, 5, "Map(4)", nullptr},
-    {"Map(5)", 4, 1, 5, 0, 0, {{"bombRemoved", 3}, {"killGrenadeSoldier", 1}}, false, 0, "MainMenu", nullptr},
-    {"Map(6)", 5, 1, 13, 0, 0, {}, true, 0, "Map(6)", nullptr},
+     false, 5, "Map(4)", 0, nullptr},
+    {"Map(5)", 4, 1, 5, 0, 0, {{"bombRemoved", 3}, {"killGrenadeSoldier", 1}}, false, 0, "MainMenu", 0, nullptr},
+    {"Map(6)", 5, 1, 13, 0, 0, {}, true, 0, "Map(6)", 0, nullptr},
     {"Map(7)", 6, 1, 14, 0, 0, {{"barrelExploed", 3}, {"killBlewMan", 4}, {"killGrenadeSoldier", 3}}, true, 3,
-     "MainMenu", nullptr},
+     "MainMenu", 0, nullptr},
     {"Map(8)", 7, 1, 9, 0, 0, {{"bombRemoved", 3}, {"killBlewMan", 2}, {"killGrenadeSoldier", 1}}, false, 0,
-     "MainMenu", nullptr},
-    {"Map(9)", 8, 2, 12, 3, 90, {{"carDestroyed", 1}, {"barrelExploed", 2}}, true, 3, "MainMenu", nullptr},
-    // The last story level completes the campaign, whose achievement has no reward in a level.
+     "MainMenu", 0, nullptr},
+    {"Map(9)", 8, 2, 12, 3, 90, {{"carDestroyed", 1}, {"barrelExploed", 2}}, true, 3, "MainMenu", 0, nullptr},
+    // The last story level completes the campaign (achievement 8).
     {"Map(10)", 9, 3, 13, 0, 0,
      {{"bombRemoved", 2}, {"gameCompleted", 1}, {"killBlewMan", 2}, {"killGrenadeSoldier", 2}}, true, 0, "Map(10)",
-     "Achievement is Null8"},
-    // Entered, the endless level counts as won; its 25th wave is the 25-wave achievement, which has
-    // no reward in a level either.
-    {"Map(11)", 10, 0, 33, 0, 0, {{"killGrenadeSoldier", 6}, {"complete25Wave", 1}}, false, 0, "MainMenu",
+     1500, "Achievement is Null8"},
+    // Entered, the endless level counts as won; its 25th wave is the 25-wave achievement (20).
+    {"Map(11)", 10, 0, 33, 0, 0, {{"killGrenadeSoldier", 6}, {"complete25Wave", 1}}, false, 0, "MainMenu", 5000,
      "Achievement is Null20"},
-    {"Map(12)", 11, 1, 22, 0, 0, {{"killBlewMan", 4}, {"killGrenadeSoldier", 3}}, true, 0, "MainMenu", nullptr},
+    {"Map(12)", 11, 1, 22, 0, 0, {{"killBlewMan", 4}, {"killGrenadeSoldier", 3}}, true, 0, "MainMenu", 0, nullptr},
 };
 
 std::string readText(const std::string& path) {
@@ -152,8 +154,8 @@ protected:
     // The score the road's win screen shows.
     static int score(const Road& r) { return r.steps ? 100 * r.kills : 0; }
 
-    // What the level did, frame by frame, and its win screen.
-    void expectPlayed(const Road& r) {
+    // What the level did, frame by frame, and its win screen; `fromList`: entered from the level list.
+    void expectPlayed(const Road& r, bool fromList) {
         ASSERT_FALSE(frames.empty());
         EXPECT_EQ(firstFrame([](const Frame& f) { return f.hud.uiStatus == InGameUIMain::UI_LOSS; }), -1);
         const auto wins =
@@ -177,7 +179,7 @@ protected:
         }
         EXPECT_EQ(firstFrame([](const Frame& f) { return f.bulletTime; }) != -1, r.bulletTime);
         EXPECT_EQ(frames.back().hud.scene, r.end);
-        if (r.error) tw.expectLog(platform::LogLevel::Error, r.error);
+        if (r.error && !fromList) tw.expectLog(platform::LogLevel::Error, r.error);
         expectNoWarnings();
     }
 
@@ -215,10 +217,10 @@ TEST_P(CampaignLevel, WonByItsScriptFromTheLevelList) {
     purseBefore = platform::Prefs::getFloat("currentMoney");
     ASSERT_TRUE(tw.world().loadSceneNow("MainMenu"));
     playScript(script);
-    expectPlayed(r);
+    expectPlayed(r, true);
     EXPECT_EQ(platform::PrefArray::getIntArray("missionComplete"), marksAfter(r, r.index));
     EXPECT_EQ(platform::PrefArray::getIntArray("highScore"), scoresAfter(r));
-    EXPECT_FLOAT_EQ(platform::Prefs::getFloat("currentMoney"), purseBefore + static_cast<float>(r.cash));
+    EXPECT_FLOAT_EQ(platform::Prefs::getFloat("currentMoney"), purseBefore + static_cast<float>(r.cash + r.reward));
     scripted_level::expectSavedCounters(countersOf(r));
 
     // --- the game binary on a preferences file of its own: the same road, the same saves ---
@@ -232,11 +234,11 @@ TEST_P(CampaignLevel, WonByItsScriptFromTheLevelList) {
     game_process::seedPrefs(prefs, [&] { seedSavedGame(r.index); });
     const auto run = game_process::run(dir, {"--scene", "MainMenu", "--script", script, "--prefs", prefs});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, r.error ? std::string("[error] ") + r.error + "\n" : std::string());
+    EXPECT_EQ(run.err, "");
     auto saved = game_process::savedPrefs(prefs);
     EXPECT_EQ(saved["missionComplete"], "string " + joined(marksAfter(r, r.index)));
     EXPECT_EQ(saved["highScore"], "string " + joined(scoresAfter(r)));
-    EXPECT_EQ(saved["currentMoney"], "float " + std::to_string(2500 + r.cash));
+    EXPECT_EQ(saved["currentMoney"], "float " + std::to_string(2500 + r.cash + r.reward));
     for (const auto& [key, value] : countersOf(r)) EXPECT_EQ(saved[key], "int " + std::to_string(value)) << key;
     fs::remove_all(dir);
     fs::remove(script);
@@ -249,7 +251,7 @@ TEST_P(CampaignLevelInScene, WonByItsScript) {
     const Road& r = GetParam();
     enter(r.scene, r.index);
     playScript(scripted_level::scriptFile(r.scene));
-    expectPlayed(r);
+    expectPlayed(r, false);
     EXPECT_EQ(platform::PrefArray::getIntArray("missionComplete"), marksAfter(r, 0));
     EXPECT_EQ(platform::PrefArray::getIntArray("highScore"), scoresAfter(r));
     EXPECT_FLOAT_EQ(platform::Prefs::getFloat("currentMoney"), purseBefore + static_cast<float>(r.cash));
