@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "ContentCheck.h"
 #include "Demo.h"
 #include "GameSaveSoak.h"
 #include "GameRegistry.h"
@@ -80,7 +81,12 @@ int runGame(const Options& options, std::ostream& err) {
     std::shared_ptr<platform::Content> content;
     try {
         content = platform::Content::loadFolder(options.contentDir);
-        content->validateScenes();
+        // Every scene is built once to refuse bad content, unless this content state passed before.
+        const auto checked = contentCheckMarker(options.contentDir, std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
+        if (!contentCheckedBefore(checked)) {
+            content->validateScenes();
+            rememberContentChecked(checked);
+        }
     } catch (const std::exception& e) {
         // LoadError names the file, the object and the field.
         err << "game: bad content: " << e.what() << "\n";

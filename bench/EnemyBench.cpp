@@ -20,6 +20,12 @@ BENCHMARK(BM_LevelFrameEnemies)->Arg(5)->Arg(20)->Arg(50)->Iterations(kTimedFram
 void BM_LevelFrameEnemiesSplit(benchmark::State& state) { run(state, true); }
 BENCHMARK(BM_LevelFrameEnemiesSplit)->Arg(5)->Arg(20)->Arg(50)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 
+// 20 soldiers with 0, 50, 100 or 200 bullets in flight: the cost of a bullet.
+void BM_LevelFrameBullets(benchmark::State& state) {
+    bench::runWith(state, 20, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_LevelFrameBullets)->Arg(0)->Arg(50)->Arg(100)->Arg(200)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+
 // The same soldiers without the bullets: what the soldiers themselves cost.
 void BM_LevelFrameEnemiesNoBullets(benchmark::State& state) { run(state, true, 0); }
 BENCHMARK(BM_LevelFrameEnemiesNoBullets)

@@ -22,6 +22,8 @@
 
 #include "../app/Game.h"
 #include "combat/Bullet.h"
+#include "combat/BulletMarks.h"
+#include "combat/EffectFades.h"
 #include "combat/CloseSoldier.h"
 #include "combat/Enemy.h"
 #include "combat/GameInput.h"
@@ -71,26 +73,6 @@ inline json readScene(const std::string& name) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot read " + file);
     return json::parse(in);
-}
-
-inline json readTemplate(const std::string& name) {
-    const std::string file = std::string(SHOOTER_DEFAULT_CONTENT) + "/templates/" + name + ".json";
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read " + file);
-    return json::parse(in);
-}
-
-// The shipped effect templates, removing themselves as effects do: sparks after half a second,
-// marks through their clearing component.
-inline std::map<std::string, json> benchEffects() {
-    json spark = readTemplate("Spark");
-    spark["name"] = "BenchSpark";
-    spark["components"].push_back({{"type", "ParticleDestroyAfterSec"}, {"seconds", 0.5}});
-    json mark = readTemplate("BulletMark");
-    mark["name"] = "BenchBulletMark";
-    if (!mark.contains("components")) mark["components"] = json::array();
-    mark["components"].push_back({{"type", "ClearMark"}});
-    return {{"BenchSpark", spark}, {"BenchBulletMark", mark}};
 }
 
 inline json* objectNamed(json& objects, const std::string& name) {
@@ -214,7 +196,11 @@ public:
         World::get().setClock(clock_);
         content_ = platform::Content::loadFolder(SHOOTER_DEFAULT_CONTENT);
         content_->addSceneJson("EnemyBench", benchLevel(maxEnemies));
-        content_->addTemplatesJson(benchEffects());
+        // Until the effects remove themselves, the shipped templates are given what does it:
+        // sparks go after half a second, marks through their clearing component.
+        if (auto* spark = content_->findTemplate("Spark"))
+            spark->addComponent<game::ParticleDestroyAfterSec>().seconds = 0.5f;
+        if (auto* mark = content_->findTemplate("BulletMark")) mark->addComponent<game::ClearMark>();
         for (const json& o : obstacles()) {
             const auto& p = o.at("transform").at("position");
             scenery_.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
@@ -240,8 +226,7 @@ public:
         bullet_ = content_->findTemplate("Bullet");
         gun_ = content_->findTemplate("GunSoldier");
         melee_ = content_->findTemplate("CloseSoldier");
-        spark_ = content_->findTemplate("BenchSpark");
-        bulletMark_ = content_->findTemplate("BenchBulletMark");
+
         if (!player_ || !bullet_ || !gun_ || !melee_) throw std::runtime_error("no player or a template is missing");
         if (hub_->GetMaxEnemyNum() != maxEnemies) throw std::runtime_error("the enemy limit did not reach the hub");
         topUp();
@@ -414,8 +399,6 @@ private:
             platform::GameObject* o = platform::instantiate(bullet_, from, platform::identityRotation());
             auto* b = o ? o->getComponent<game::Bullet>() : nullptr;
             if (!b) throw std::runtime_error("the bullet template has no Bullet");
-            b->sparkPrefab = spark_;
-            b->bulletMark = bulletMark_;
             b->Init(game::Bullet::Type::Player, 10.0f, mark - from, "MP9(Clone)");
             flying_.emplace_back(b);
             any = true;
@@ -434,8 +417,6 @@ private:
     platform::GameObject* bullet_ = nullptr;
     platform::GameObject* gun_ = nullptr;
     platform::GameObject* melee_ = nullptr;
-    platform::GameObject* spark_ = nullptr;
-    platform::GameObject* bulletMark_ = nullptr;
     std::vector<platform::Ref<game::Bullet>> flying_;
     std::vector<Vector3> scenery_;  // obstacle centres
     platform::Rng aimRng_{23};
@@ -453,8 +434,20 @@ private:
     double travelled_ = 0;
 };
 
+inline void runLevel(benchmark::State& state, EnemyLevel& level, bool split);
+
 inline void run(benchmark::State& state, bool split, int bullets = kBullets) {
     EnemyLevel level(static_cast<int>(state.range(0)), bullets);
+    runLevel(state, level, split);
+}
+
+// N soldiers and a given number of bullets.
+inline void runWith(benchmark::State& state, int soldiers, int bullets) {
+    EnemyLevel level(soldiers, bullets);
+    runLevel(state, level, false);
+}
+
+inline void runLevel(benchmark::State& state, EnemyLevel& level, bool split) {
     if (split) level.splitPhases();
     level.countPhases(true);
     level.timed(true);

@@ -6,7 +6,6 @@
 // thread's CPU time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <ctime>
 #include <cmath>
 #include <memory>
@@ -31,7 +30,6 @@ using platform::ColliderKind;
 using platform::detail::FloorTape;
 using platform::detail::TapeEvent;
 using platform::detail::TapeShape;
-using Clock = std::chrono::steady_clock;
 
 // This thread's CPU time: the machine is shared, and waiting for a core is neither side's cost.
 double cpuNs() {
@@ -75,7 +73,7 @@ public:
     Floor& operator=(const Floor&) = delete;
 
     // Replays the whole tape; answers the CPU time spent in timed frames. With `byKind` each call
-    // is timed too (wall time, only for the split: the clocks cost more than some calls).
+    // is timed too (only for the split: the clock reads cost about as much as the smallest calls).
     double replay(const FloorTape& tape, bool byKind) {
         double timedNs = 0;
         bool timing = false;
@@ -90,9 +88,9 @@ public:
                 continue;
             }
             if (timing && byKind) {
-                const auto t = Clock::now();
+                const double t = cpuNs();
                 play(tape, e);
-                kindNs[static_cast<std::size_t>(e.kind)] += std::chrono::duration<double, std::nano>(Clock::now() - t).count();
+                kindNs[static_cast<std::size_t>(e.kind)] += cpuNs() - t;
             } else {
                 play(tape, e);
             }

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -35,6 +37,13 @@ using platform::World;
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// This thread's CPU time: the machine is shared, and waiting for a core is not the game's cost.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 fs::path scratch(const std::string& name) {
     const fs::path dir = fs::temp_directory_path() / ("frame-bench-" + std::to_string(::getpid()));
@@ -133,18 +142,44 @@ void BM_Saves10000(benchmark::State& state) {
 }
 BENCHMARK(BM_Saves10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// `game --frames 1` in this process, on the shipped content and its small start scene: every
-// step of start-up, the first frame and closing the store.
+// `game --frames 1` in this process, on the shipped content and its small start scene: the time
+// to the start of the first frame (`to_first_frame_ms`, the benchmark's time), the whole run with
+// its frame and closing the store, and the first start of a content state, which builds every
+// scene once to check it (`checking_start_ms`); then its parts.
 void BM_StartUp(benchmark::State& state) {
     const fs::path prefs = scratch("startup.sqlite");
+    const fs::path cache = scratch("cache");
+    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
     std::ostringstream out, err;
-    for (auto _ : state) {
-        state.PauseTiming();
+    double cpuToFirst = 0;
+    auto start = [&] {
         platform::resetProcess(true);
-        state.ResumeTiming();
+        Clock::time_point firstFrame{};
+        double firstFrameCpu = 0;
+        const auto t = Clock::now();
+        const double c = cpuSeconds();
+        World::get().phaseHook = [&](platform::FramePhase p) {
+            if (p != platform::FramePhase::Clock || firstFrame != Clock::time_point{}) return;
+            firstFrame = Clock::now();
+            firstFrameCpu = cpuSeconds() - c;
+        };
         if (app::runMain({"--frames", "1", "--prefs", prefs.string()}, out, err) != 0)
             state.SkipWithError("the game did not start");
+        const double total = msSince(t);
+        cpuToFirst += firstFrameCpu * 1e3;
+        return std::pair{std::chrono::duration<double, std::milli>(firstFrame - t).count(), total};
+    };
+    fs::remove_all(cache);
+    state.counters["checking_start_ms"] = start().first;
+    cpuToFirst = 0;
+    double whole = 0;
+    for (auto _ : state) {
+        const auto [toFirst, total] = start();
+        state.SetIterationTime(toFirst / 1e3);
+        whole += total;
     }
+    state.counters["whole_run_ms"] = whole / static_cast<double>(state.iterations());
+    state.counters["to_first_frame_cpu_ms"] = cpuToFirst / static_cast<double>(state.iterations());
     // The parts of it, once.
     platform::resetProcess(true);
     auto t = Clock::now();
@@ -166,9 +201,10 @@ void BM_StartUp(benchmark::State& state) {
     state.counters["scene_and_frame_ms"] = msSince(t);
     platform::Prefs::close();
     platform::resetProcess(true);
+    ::unsetenv("XDG_CACHE_HOME");
     fs::remove_all(prefs.parent_path());
 }
-BENCHMARK(BM_StartUp)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A level played from its input script, from its load to the script's quit, saving to a file as
 // the game does; game seconds per wall second.
@@ -176,7 +212,7 @@ void BM_PlayThrough(benchmark::State& state) {
     const std::string level = kLevels[state.range(0)];
     const fs::path prefs = scratch("play.sqlite");
     const std::string script = std::string(SHOOTER_DEFAULT_CONTENT) + "/../scripts/levels/" + level + ".txt";
-    double gameSeconds = 0, wallSeconds = 0;
+    double gameSeconds = 0, wallSeconds = 0, cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto clock = freshGame();
@@ -185,6 +221,7 @@ void BM_PlayThrough(benchmark::State& state) {
         app::ScriptPlayer player(app::loadScript(script));
         state.ResumeTiming();
         const auto t = Clock::now();
+        const double c = cpuSeconds();
         if (!World::get().loadSceneNow(level)) state.SkipWithError("the level did not load");
         long frames = 0;
         while (!World::get().hasQuit() && frames < 20000) {
@@ -194,6 +231,7 @@ void BM_PlayThrough(benchmark::State& state) {
             ++frames;
         }
         wallSeconds += msSince(t) / 1e3;
+        cpu += cpuSeconds() - c;
         gameSeconds += static_cast<double>(frames) / 60.0;
         state.PauseTiming();
         if (!World::get().hasQuit()) state.SkipWithError("the script did not quit");
@@ -202,6 +240,7 @@ void BM_PlayThrough(benchmark::State& state) {
     }
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
+    state.counters["game_s_per_cpu_s"] = gameSeconds / cpu;
     platform::resetProcess(true);
     fs::remove_all(prefs.parent_path());
 }
@@ -227,40 +266,55 @@ double median(std::vector<double> v) {
 
 // 100,000 frames of the enemy-limit fight (20 soldiers, 100 bullets at soldiers and scenery, the
 // effects and marks removing themselves): memory, objects and the median frame over the 1,000
-// frames from frame 1,000 and from frame 99,000.
+// frames from frame 1,000 and from frame 99,000 (CPU time).
 void BM_LongFight100k(benchmark::State& state) {
-    constexpr long kFrames = 100000;
+    const long kFrames = state.range(0);
     constexpr long kWindow = 1000;
     for (auto _ : state) {
         bench::EnemyLevel level(20, bench::kBullets);
         std::vector<double> early, late;
         double rssEarly = 0, rssLate = 0;
-        std::size_t objectsEarly = 0, objectsLate = 0;
+        double objectsEarly = 0, objectsMiddle = 0, objectsLate = 0;  // window means, every 10th frame
         for (long frame = 1; frame <= kFrames; ++frame) {
             if (level.needsTopUp()) level.topUp();
-            const auto t = Clock::now();
+            const double t = cpuSeconds();
             level.frame();
-            const double us = std::chrono::duration<double, std::micro>(Clock::now() - t).count();
-            if (frame > kWindow && frame <= 2 * kWindow) early.push_back(us);
-            if (frame > kFrames - kWindow) late.push_back(us);
-            if (frame == 2 * kWindow) {
-                rssEarly = residentMb();
-                objectsEarly = objectCount();
-            }
+            const double us = (cpuSeconds() - t) * 1e6;
+            const bool inEarly = frame > kWindow && frame <= 2 * kWindow;
+            const bool inLate = frame > kFrames - kWindow;
+            if (inEarly) early.push_back(us);
+            if (inLate) late.push_back(us);
+            if (frame % 10 == 0 && inEarly) objectsEarly += static_cast<double>(objectCount()) / (kWindow / 10);
+            if (frame % 10 == 0 && inLate) objectsLate += static_cast<double>(objectCount()) / (kWindow / 10);
+            if (frame % 10 == 0 && frame > kFrames / 2 && frame <= kFrames / 2 + kWindow)
+                objectsMiddle += static_cast<double>(objectCount()) / (kWindow / 10);
+            if (frame == 2 * kWindow) rssEarly = residentMb();
         }
         rssLate = residentMb();
-        objectsLate = objectCount();
         const double e = median(early), l = median(late);
         state.counters["frame_us_at_1k"] = e;
         state.counters["frame_us_at_100k"] = l;
         state.counters["drift_pct"] = 100.0 * (l - e) / e;
         state.counters["rss_mb_at_1k"] = rssEarly;
         state.counters["rss_mb_at_100k"] = rssLate;
-        state.counters["objects_at_1k"] = static_cast<double>(objectsEarly);
-        state.counters["objects_at_100k"] = static_cast<double>(objectsLate);
+        state.counters["objects_at_1k"] = objectsEarly;
+        state.counters["objects_at_50k"] = objectsMiddle;
+        state.counters["objects_at_100k"] = objectsLate;
+        // The most numerous root names at the end, for a count that grows.
+        std::map<std::string, int> roots;
+        World::get().forEachObject([&](platform::GameObject& o) {
+            if (!o.parent()) ++roots[o.name()];
+        });
+        std::vector<std::pair<int, std::string>> top;
+        for (const auto& [name, n] : roots) top.emplace_back(n, name);
+        std::sort(top.rbegin(), top.rend());
+        std::string label;
+        for (std::size_t i = 0; i < top.size() && i < 4; ++i)
+            label += (i ? ", " : "") + top[i].second + " x" + std::to_string(top[i].first);
+        state.SetLabel(label);
         state.SetIterationTime(l / 1e6);
     }
 }
-BENCHMARK(BM_LongFight100k)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongFight100k)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Registers this subsystem's component types with the scene-data loader.
+// The component classes of this folder, for the scene-data loader.
 #include "GameRegistry.h"
 #include "level/ComboManager.h"
 #include "level/Direct.h"
@@ -8,10 +8,9 @@
 #include "level/InGameUIMain.h"
 #include "level/InLevelScreens.h"
 #include "level/Level.h"
+#include "level/LevelManager.h"
 #include "level/LossUI.h"
 #include "level/Mission.h"
-#include "level/TriggerAfterDead.h"
-#include "level/LevelManager.h"
 #include "level/Notice.h"
 #include "level/NoticeManager.h"
 #include "level/PlayerSpawnPoint.h"
@@ -19,66 +18,65 @@
 #include "level/Sence.h"
 #include "level/SpawnPoint.h"
 #include "level/TimeBomb.h"
+#include "level/TriggerAfterDead.h"
 #include "level/WaveManager.h"
 #include "level/WinUI.h"
-#include "frontend/AchievementUI.h"
-#include "services/AdmobScript.h"
-#include "platform/Content.h"
 
 namespace game {
 
-void registerLevelTypes() {
-    using platform::ComponentRegistry;
-    ComponentRegistry::add<LevelManager>();
-    ComponentRegistry::add<PlayerSpawnPoint>();
-    ComponentRegistry::add<InGameUIMain>();
-    ComponentRegistry::add<Radar>();
-    ComponentRegistry::add<ComboManager>();
-    ComponentRegistry::add<WaveManager>();
-    ComponentRegistry::add<Wave>();
-    ComponentRegistry::add<CompleteWave>();
-    ComponentRegistry::add<CompleteWaveInfinite>();
-    ComponentRegistry::add<SpawnPoint>();
-    ComponentRegistry::add<SpawnPointFixed>();
-    ComponentRegistry::add<SpawnPointPatrol>();
-    ComponentRegistry::add<SpawnPointOrder>();
-    ComponentRegistry::add<SpawnPointRandom>();
-    ComponentRegistry::add<SpawnPointPartolSub>();
-    ComponentRegistry::add<Direct>();
-    ComponentRegistry::add<Sence>();
-    ComponentRegistry::add<Level>();
-    ComponentRegistry::add<Rules>();
-    ComponentRegistry::add<KillAllEnemy>();
-    ComponentRegistry::add<KillEnemyInTime>();
-    ComponentRegistry::add<SurviveInTime>();
-    ComponentRegistry::add<EnterDestination>();
-    ComponentRegistry::add<Destination>();
-    ComponentRegistry::add<TriggerAfterDead>();
-    ComponentRegistry::add<TimeBomb>();
-    ComponentRegistry::add<RemoveTimeBomb>();
-    ComponentRegistry::add<WinUI>();
-    ComponentRegistry::add<LossUI>();
-    ComponentRegistry::add<MoveTo>();
-    ComponentRegistry::add<InGameUI>();
-    ComponentRegistry::add<FlashComponent>();
-    ComponentRegistry::add<Timer>();
-    ComponentRegistry::add<MissionState>();
-    ComponentRegistry::add<SpriteAnimation>();
-    ComponentRegistry::add<NoticeManager>();
-    ComponentRegistry::add<HPGotNotice>();
-    ComponentRegistry::add<ShieldGotNotice>();
-    ComponentRegistry::add<MoneyEarnedNotice>();
-    ComponentRegistry::add<AtUpNotice>();
-    ComponentRegistry::add<CheckComboNumber>();
-    ComponentRegistry::add<PauseUI>();
-    ComponentRegistry::add<WaveUI>();
-    ComponentRegistry::add<QuitWarningUI>();
-    ComponentRegistry::add<Prompt>();
-    ComponentRegistry::add<PromptClick>();
-    ComponentRegistry::add<AchievementUI>();
-    ComponentRegistry::add<AdmobScript>();
-    ComponentRegistry::add<HowToPlayInSceneScript>();
-    ComponentRegistry::add<howToPlayButtoncript>();
+ComponentTypes levelTypes() {
+    ComponentTypes types{"level", {}};
+    types.add<LevelManager>();
+    types.add<PlayerSpawnPoint>();
+    types.add<InGameUIMain>();
+    types.add<Radar>();
+    types.add<ComboManager>();
+    types.add<WaveManager>();
+    types.add<SpawnPoint>();
+    types.add<SpawnPointFixed>();
+    types.add<SpawnPointPatrol>();
+    types.add<SpawnPointOrder>();
+    types.add<SpawnPointRandom>();
+    types.add<SpawnPointPartolSub>();
+    types.add<Direct>();
+    types.add<Sence>();
+    types.add<Level>();
+    types.add<Rules>();
+    types.add<KillAllEnemy>();
+    types.add<KillEnemyInTime>();
+    types.add<SurviveInTime>();
+    types.add<EnterDestination>();
+    types.add<Destination>();
+    types.add<TriggerAfterDead>();
+    types.add<TimeBomb>();
+    types.add<WinUI>();
+    types.add<LossUI>();
+    types.add<MoveTo>();
+    types.add<InGameUI>();
+    types.add<FlashComponent>();
+    types.add<Timer>();
+    types.add<MissionState>();
+    types.add<NoticeManager>();
+    types.add<PauseUI>();
+    types.add<WaveUI>();
+    types.add<QuitWarningUI>();
+    types.add<Prompt>();
+    types.add<PromptClick>();
+    types.add<HowToPlayInSceneScript>();
+    types.add<Mission>();
+    types.add<Wave>();
+    types.add<CompleteWave>();
+    types.add<CompleteWaveInfinite>();
+    types.add<RemoveTimeBomb>();
+    types.add<SpriteAnimation>();
+    types.add<Notice>();
+    types.add<HPGotNotice>();
+    types.add<ShieldGotNotice>();
+    types.add<MoneyEarnedNotice>();
+    types.add<AtUpNotice>();
+    types.add<CheckComboNumber>();
+    types.add<howToPlayButtoncript>();
+    return types;
 }
 
 }  // namespace game

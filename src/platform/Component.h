@@ -25,7 +25,15 @@ class Fields;
 #define PLATFORM_COMPONENT(Class, BaseClass)                                                        \
 public:                                                                                             \
     using Base = BaseClass;                                                                         \
+    using Self = Class;                                                                             \
     static constexpr const char* kClassName = #Class;                                               \
+    static const void* componentKey() {                                                             \
+        static const char key = 0;                                                                  \
+        return &key;                                                                                \
+    }                                                                                               \
+    bool isKindOf(const void* key) const override {                                                 \
+        return key == Class::componentKey() || BaseClass::isKindOf(key);                            \
+    }                                                                                               \
     const char* className() const override { return #Class; }                                       \
     unsigned frameSteps() const override {                                                          \
         /* A subclass written without this macro is visited for every step. */                      \
@@ -64,6 +72,14 @@ public:
 
     static constexpr const char* kClassName = "Component";
     virtual const char* className() const { return kClassName; }
+    // The class's key and the test against it: what getComponent<T> asks instead of a
+    // dynamic_cast, whose type comparisons cost string compares here.
+    using Self = Component;
+    static const void* componentKey() {
+        static const char key = 0;
+        return &key;
+    }
+    virtual bool isKindOf(const void* key) const { return key == componentKey(); }
     static const MethodTable& staticMethods() {
         static const MethodTable table;
         return table;
@@ -144,6 +160,18 @@ private:
 };
 
 namespace detail {
+// T was declared with PLATFORM_COMPONENT itself (not only a base), so its key is its own.
+template <typename T>
+concept OwnComponentKey = requires { typename T::Self; } && std::is_same_v<typename T::Self, T>;
+
+template <typename T>
+T* componentAs(Component* c) {
+    if constexpr (OwnComponentKey<T>)
+        return c->isKindOf(T::componentKey()) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+
 // A step is overridden when the class's member is no longer Component's own.
 template <typename U, typename L, typename F, typename G>
 constexpr unsigned overriddenSteps(U, L, F, G) {

@@ -61,12 +61,14 @@ void GameObject::attachUnwoken(std::unique_ptr<Component> c) {
     c->object_ = this;
     c->steps_ = c->frameSteps();
     steps_ |= c->steps_;
+    World::get().onStepsChanged(*this);
     components_.push_back(std::move(c));
 }
 
 void GameObject::refreshSteps() {
     steps_ = 0;
     for (const auto& c : components_) steps_ |= c->steps_;
+    World::get().onStepsChanged(*this);
 }
 
 void GameObject::adoptChild(std::unique_ptr<GameObject> child) {

@@ -58,6 +58,10 @@ public:
     // `patient`: wait the open-time busy wait for another program's lock, not the frame's.
     virtual bool commit(bool wipe, const Changes& changes, bool patient) = 0;
     virtual std::optional<Values> load() = 0;
+    // Pages in the write-ahead log not yet copied into the file.
+    virtual int logPages() const { return 0; }
+    // Copies the log into the file as far as no reader or writer stands in the way, never waiting.
+    virtual void checkpoint() {}
 };
 
 class MemoryStore final : public Store {
@@ -356,6 +360,9 @@ public:
         if (!db) return nullptr;
         auto store = std::unique_ptr<SqliteStore>(new SqliteStore(path, std::move(db)));
         if (!store->prepareAll(error)) return nullptr;
+        // The log is copied into the file outside the frame's save (Prefs::checkpoint), not by
+        // SQLite inside a commit: this hook replaces the automatic checkpoint and counts pages.
+        sqlite3_wal_hook(store->db_.get(), &SqliteStore::countLog, store.get());
         return store;
     }
 
@@ -381,6 +388,16 @@ public:
         return failed(error);
     }
 
+    int logPages() const override { return logPages_; }
+
+    void checkpoint() override {
+        int log = 0, copied = 0;
+        // Passive: a commit is never made to wait, and a commit's durability does not depend on it.
+        if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) == SQLITE_OK &&
+            copied >= log)
+            logPages_ = 0;
+    }
+
     std::optional<Values> load() override {
         Err error;
         std::vector<std::string> skipped;
@@ -391,6 +408,11 @@ public:
 
 private:
     SqliteStore(std::string path, Db db) : path_(std::move(path)), db_(std::move(db)) {}
+
+    static int countLog(void* self, sqlite3*, const char*, int pages) {
+        static_cast<SqliteStore*>(self)->logPages_ = pages;
+        return SQLITE_OK;
+    }
 
     bool prepareAll(Err& error) {
         sqlite3* db = db_.get();
@@ -435,6 +457,7 @@ private:
     Db db_;
     Stmt begin_, commit_, rollback_, wipe_, upsert_, erase_;
     bool failing_ = false;
+    int logPages_ = 0;
 };
 
 // A store read from a file that cannot be written: the game plays on what was read and saves nothing.
@@ -529,13 +552,22 @@ void set(std::string_view key, PrefValue value) {
     s.pending.insert_or_assign(std::string(key), std::move(value));
 }
 
+// A frame with nothing to save copies a log this long into the file; a log past the cap is copied
+// even after a save, so a game that saves every frame keeps a bounded log.
+constexpr int kIdleCheckpointPages = 64;
+constexpr int kCheckpointCapPages = 4096;
+
 void store(bool patient) {
     auto& s = state();
-    if (!s.wipe && s.pending.empty()) return;
+    if (!s.wipe && s.pending.empty()) {
+        if (s.store->logPages() >= kIdleCheckpointPages) s.store->checkpoint();
+        return;
+    }
     if (!s.store->commit(s.wipe, s.pending, patient)) return;
     s.pending.clear();
     s.wipe = false;
     ++s.stores;
+    if (s.store->logPages() >= kCheckpointCapPages) s.store->checkpoint();
 }
 
 void replaceStore(std::unique_ptr<Store> next, Values values) {
@@ -633,6 +665,9 @@ void Prefs::deleteAll() {
 }
 
 void Prefs::save() { store(true); }
+void Prefs::checkpoint() {
+    if (state().store->logPages() > 0) state().store->checkpoint();
+}
 void Prefs::flushIfDirty() { store(false); }
 
 void Prefs::setBusyWait(int openMilliseconds, int frameMilliseconds) {

@@ -76,6 +76,10 @@ public:
     // End of every frame: stores what changed since the last store, in one transaction. Does nothing
     // when nothing changed.
     static void flushIfDirty();
+    // Copies the write-ahead log into the file without making anyone wait: at scene loads, and in
+    // a frame with nothing to save once the log passed 64 pages. A frame's save copies it only
+    // when the log passed 4,096 pages (a game saving in every frame keeps a bounded log).
+    static void checkpoint();
     // Stores pending changes, closes the file and leaves an empty in-memory store.
     static void close();
     // What a relaunch sees: changes not yet stored are dropped and memory is read back from the

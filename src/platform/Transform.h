@@ -10,6 +10,11 @@
 
 namespace platform {
 
+class Collider;
+namespace detail {
+class PhysicsWorld;
+}
+
 class Transform : public Component {
     PLATFORM_COMPONENT(Transform, Component)
 public:
@@ -80,6 +85,14 @@ public:
     // Depth-first pre-order list; without includeInactive, inactive subtrees are left out.
     std::vector<Transform*> walk(bool includeSelf, bool includeInactive);
 
+    // Copies (instantiate): the local pose of `source`, as the field visit would copy it.
+    void copyLocalPose(const Transform& source) {
+        localPosition_ = source.localPosition_;
+        localRotation_ = source.localRotation_;
+        localScale_ = source.localScale_;
+        touch();
+    }
+
     // --- change tracking ---
     // Every change of a local pose or a parent takes the next value of one process-wide clock, so a
     // cache of world poses (the physics colliders) can skip what did not move since it looked.
@@ -99,6 +112,7 @@ public:
     static void takeMoved(std::vector<Transform*>& out);
 
 private:
+    friend class detail::PhysicsWorld;
     void touch() {
         poseSerial_ = ++poseClock_;
         if (watched_ && movedSlot_ == kNotMoved) listMoved();
@@ -115,6 +129,7 @@ private:
     std::uint64_t poseSerial_ = ++poseClock_;
     std::size_t movedSlot_ = kNotMoved;  // index in moved_
     bool watched_ = false;
+    Collider* colliders_ = nullptr;  // the live colliders on this object, linked by the physics world
 };
 
 }  // namespace platform

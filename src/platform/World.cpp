@@ -49,6 +49,7 @@ void World::clear() {
         if (o) o->markDead();
     // Free without callbacks; a component's destructor may still reach the world (colliders leave physics).
     objects_.clear();
+    objectSteps_.clear();
     sceneRoots_.clear();
     persistentRoots_.clear();
     sceneName_.clear();
@@ -182,8 +183,10 @@ void World::runStep(unsigned step, const char* name, void (Component::*callback)
     std::vector<Component*> list;
     list.swap(stepList_);
     list.clear();
-    for (GameObject* o : objects_) {
-        if (!o || !(o->steps_ & step) || o->dying_ || !o->activeInHierarchy_) continue;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (!(objectSteps_[i] & step)) continue;
+        GameObject* o = objects_[i];
+        if (!o || o->dying_ || !o->activeInHierarchy_) continue;
         for (const auto& c : o->components_)
             if ((c->steps_ & step) && c->started_ && c->enabled_) list.push_back(c.get());
     }
@@ -291,6 +294,10 @@ void World::onEnabledChanged(Component& c) {
 
 void World::onComponentAttached(Component& c) { wake(c); }
 
+void World::onStepsChanged(GameObject& o) {
+    if (o.registryIndex_ < objects_.size() && objects_[o.registryIndex_] == &o) objectSteps_[o.registryIndex_] = o.steps_;
+}
+
 void World::setTreeActiveFlags(GameObject& o, bool parentActive) {
     o.activeInHierarchy_ = parentActive && o.activeSelf_;
     for (const auto& ch : o.children_) setTreeActiveFlags(*ch, o.activeInHierarchy_);
@@ -302,6 +309,7 @@ void World::registerTree(GameObject& root, Residence residence) {
         g.creationIndex_ = nextCreation_++;
         g.registryIndex_ = objects_.size();
         objects_.push_back(&g);
+        objectSteps_.push_back(g.steps_);
         return true;
     });
 }
@@ -366,7 +374,7 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& source) const {
         o->layer_ = s.layer_;
         o->activeSelf_ = s.activeSelf_;
         mapping[&s] = o.get();
-        pairs.emplace_back(s.transform_, o->transform_);
+        o->transform_->copyLocalPose(*s.transform_);
         for (const auto& c : s.components_) {
             if (c.get() == s.transform_) continue;
             std::unique_ptr<Component> n = c->newInstance();
@@ -556,6 +564,7 @@ void World::carryOutDestruction() {
             for (const auto& c : g->components_) scheduler_.endSchedules(*c);
             std::erase_if(delayedDestroy_, [&](const DelayedDestroy& d) { return d.object == g; });
             objects_[g->registryIndex_] = nullptr;
+            objectSteps_[g->registryIndex_] = 0;
         }
         for (Component* c : comps) {
             scheduler_.endSchedules(*c);
@@ -589,10 +598,12 @@ void World::compactObjects() {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         if (GameObject* o = objects_[i]) {
             o->registryIndex_ = w;
+            objectSteps_[w] = objectSteps_[i];
             objects_[w++] = o;
         }
     }
     objects_.resize(w);
+    objectSteps_.resize(w);
 }
 
 // --- scenes -------------------------------------------------------------------------
@@ -643,6 +654,8 @@ bool World::loadSceneNow(const std::string& name) {
     }
     wakeTree(raw, true);
     for (Subsystem* s : std::vector<Subsystem*>(subsystems_)) s->onSceneLoaded();
+    // A load is a hitch anyway: the saved-preferences log goes into the file here.
+    Prefs::checkpoint();
     return true;
 }
 
@@ -671,7 +684,10 @@ void World::teardown(bool includePersistent) {
         victims = collect();
     }
     // 5. Freed.
-    for (GameObject* o : freed) objects_[o->registryIndex_] = nullptr;
+    for (GameObject* o : freed) {
+        objects_[o->registryIndex_] = nullptr;
+        objectSteps_[o->registryIndex_] = 0;
+    }
     std::erase_if(sceneRoots_, [](const std::unique_ptr<GameObject>& r) { return r->dying_; });
     std::erase_if(persistentRoots_, [](const std::unique_ptr<GameObject>& r) { return r->dying_; });
     compactObjects();

@@ -188,6 +188,7 @@ private:
     void onActiveChanged(GameObject& o);
     void onEnabledChanged(Component& c);
     void onComponentAttached(Component& c);
+    void onStepsChanged(GameObject& o);
     void refreshAfterReparent(GameObject& o);
     void adoptRoot(std::unique_ptr<GameObject> root, Residence residence);
     std::unique_ptr<GameObject> detachRoot(GameObject& root);
@@ -237,6 +238,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> sceneRoots_;
     std::vector<std::unique_ptr<GameObject>> persistentRoots_;
     std::vector<GameObject*> objects_;  // creation order; null once freed
+    // Beside objects_: each object's per-frame steps, so a pass reads one compact array.
+    std::vector<unsigned> objectSteps_;
     std::uint64_t nextCreation_ = 1;
     std::string sceneName_;
 

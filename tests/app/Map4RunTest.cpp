@@ -58,7 +58,7 @@ struct Frame {
     int uiStatus = -1;
 };
 
-class Map4Run : public ::testing::Test {
+class Map4RunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scripted_level::openContent(tw);
@@ -121,7 +121,7 @@ protected:
     float purseBefore = 0.0f;
 };
 
-TEST_F(Map4Run, OneGrenadeChainsTheBarrelsAndTheCarThenThePickupsLeadToTheGate) {
+TEST_F(Map4RunTest, OneGrenadeChainsTheBarrelsAndTheCarThenThePickupsLeadToTheGate) {
     play();
     ASSERT_FALSE(frames.empty());
 

@@ -56,7 +56,7 @@ struct Frame {
     std::map<std::string, std::string> win;
 };
 
-class Map6Run : public ::testing::Test {
+class Map6RunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scripted_level::openContent(tw);
@@ -121,7 +121,7 @@ protected:
     std::vector<Frame> frames;
 };
 
-TEST_F(Map6Run, TenKillsThenBulletTimeSlowsTheEnemiesForFiveSecondsAndTheBomberBlowsUpByThePlayer) {
+TEST_F(Map6RunTest, TenKillsThenBulletTimeSlowsTheEnemiesForFiveSecondsAndTheBomberBlowsUpByThePlayer) {
     play();
     ASSERT_FALSE(frames.empty());
     const float attack = game::UIDatabaseScript::getATKAttribute();

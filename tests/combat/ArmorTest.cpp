@@ -14,7 +14,7 @@ namespace {
 
 BulletDamage bullet(float damage) { return BulletDamage("Gatling(Clone)", {0, 1, -5}, damage, {0, 1, 0}, true); }
 
-TEST(Armor, OnlyBulletsHurtItAndItDiesOnceLeavingTheLevelAtOnce) {
+TEST(ArmorTest, OnlyBulletsHurtItAndItDiesOnceLeavingTheLevelAtOnce) {
     BomberScene s;
     s.hub.playerPos = {0, 0, 30};
     Armor& a = s.armor({0, 0, 0});
@@ -31,12 +31,12 @@ TEST(Armor, OnlyBulletsHurtItAndItDiesOnceLeavingTheLevelAtOnce) {
     a.Attacked(bullet(10.0f));
     a.Attacked(bullet(10.0f));
     EXPECT_TRUE(a.IsDead());
-    EXPECT_EQ(s.hub.calls, (std::vector<std::string>{"EnemyDeath", "ClearBody"}));
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"EnemyDeath(Armor)", "ClearBody(Armor)"}));
     s.w.step();
     EXPECT_EQ(countNamed("Armor"), 0);
 }
 
-TEST(Armor, AttacksAtItsIntervalOnlyWhenFacingThePlayerAndTurnsOtherwise) {
+TEST(ArmorTest, AttacksAtItsIntervalOnlyWhenFacingThePlayerAndTurnsOtherwise) {
     BomberScene s;
     s.hub.playerPos = {0, 0, 5};  // straight ahead, in reach
     s.armor({0, 0, 0});
@@ -73,7 +73,7 @@ TEST(Armor, AttacksAtItsIntervalOnlyWhenFacingThePlayerAndTurnsOtherwise) {
     EXPECT_GT(far.obj->transform().position().z, 0.1f);
 }
 
-TEST(Armor, BornDuringBulletTimeReturnsToItsEditorValues) {
+TEST(ArmorTest, BornDuringBulletTimeReturnsToItsEditorValues) {
     BomberScene s;
     s.hub.playerPos = {0, 0, 30};
     Armor& a = s.armor({0, 0, 0});

@@ -249,7 +249,7 @@ TEST_F(ScreensTest, HintBoxClosingUnderThePauseScreenLeavesInputAlone) {
 
     game::GameInput::Instance().Enable(false);
     game::GameInput::Instance().EnableMouse(true);
-    hub.status = game::InGameUIMain::UI_PAUSE;
+    hub.uiStatus = game::InGameUIMain::UI_PAUSE;
     prompt.DisAppearAnimEnd();
     EXPECT_FALSE(o.activeSelf());
     EXPECT_FALSE(prompt.head->activeSelf());
@@ -258,7 +258,7 @@ TEST_F(ScreensTest, HintBoxClosingUnderThePauseScreenLeavesInputAlone) {
     EXPECT_TRUE(calls.empty());
 
     o.setActive(true);
-    hub.status = game::InGameUIMain::UI_INGAME;
+    hub.uiStatus = game::InGameUIMain::UI_INGAME;
     prompt.DisAppearAnimEnd();
     EXPECT_TRUE(game::GameInput::Instance().Enable());
     EXPECT_FALSE(game::GameInput::Instance().EnableMouse());

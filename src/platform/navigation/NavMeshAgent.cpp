@@ -46,13 +46,12 @@ bool NavMeshAgent::setDestination(const glm::vec3& target) {
         return false;
     }
     if (!w.place(*this, true)) return false;
-    const auto onMesh = w.nearest(target, {2.0f, 4.0f, 2.0f});
-    if (!onMesh) {
+    std::uint64_t poly = 0;
+    if (!w.snapGoal(*this, target, poly)) {
         Log::once("NavMeshAgent.goal:" + std::to_string(instanceId()), LogLevel::Warning,
                   "Navigation agent on \"" + gameObject().name() + "\" was sent to a point off the navigation mesh");
         return false;
     }
-    destination_ = *onMesh;
     hasDestination_ = true;
     stopped_ = false;
     suspended_ = false;
@@ -70,7 +69,7 @@ bool NavMeshAgent::setDestination(const glm::vec3& target) {
         return true;
     }
     requested_ = true;
-    w.request(*this);
+    w.request(*this, poly, target);
     return requested_;
 }
 

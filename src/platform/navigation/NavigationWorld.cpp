@@ -550,6 +550,27 @@ void NavigationWorld::request(NavMeshAgent& a) {
     }
 }
 
+bool NavigationWorld::snapGoal(NavMeshAgent& a, const glm::vec3& target, std::uint64_t& poly) const {
+    if (!query_ || !isFinite(target)) return false;
+    dtQueryFilter filter;
+    const float ext[3] = {2.0f, 4.0f, 2.0f};
+    dtPolyRef ref = 0;
+    float p[3];
+    if (dtStatusFailed(query_->findNearestPoly(&target.x, ext, &filter, &ref, p)) || !ref) return false;
+    a.destination_ = toVec(p);
+    poly = ref;
+    return true;
+}
+
+void NavigationWorld::request(NavMeshAgent& a, std::uint64_t poly, const glm::vec3& target) {
+    if (a.crowdIndex_ < 0 || !crowd_) return;
+    if (TapeEvent* e = tapeAgent(TapeEvent::Kind::AgentTarget, a.crowdIndex_)) e->a = target;
+    if (!crowd_->requestMoveTarget(a.crowdIndex_, static_cast<dtPolyRef>(poly), &a.destination_.x)) {
+        warnOnce(a, "target", "cannot head for its destination");
+        a.requested_ = false;
+    }
+}
+
 void NavigationWorld::halt(NavMeshAgent& a) {
     if (a.crowdIndex_ < 0 || !crowd_) return;
     crowd_->resetMoveTarget(a.crowdIndex_);

@@ -1,6 +1,7 @@
 #pragma once
 // Recast builds the mesh, Detour answers queries, DetourCrowd steers the agents. Internal to
 // the platform: game code includes NavMesh.h and NavMeshAgent.h.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,10 @@ public:
     bool place(NavMeshAgent& a, bool warn);
     const dtCrowdAgent* crowdAgent(const NavMeshAgent& a) const;
     void request(NavMeshAgent& a);
+    // setDestination's goal: `target` snapped onto the mesh once, into the agent's destination;
+    // `poly` (a dtPolyRef) is what request() hands the crowd with it.
+    bool snapGoal(NavMeshAgent& a, const glm::vec3& target, std::uint64_t& poly) const;
+    void request(NavMeshAgent& a, std::uint64_t poly, const glm::vec3& target);
     void halt(NavMeshAgent& a);
     bool warp(NavMeshAgent& a, const glm::vec3& p);
     float remaining(const NavMeshAgent& a) const;

@@ -32,7 +32,8 @@ void addBox(std::vector<glm::vec3>& out, const glm::vec3& c, const glm::quat& q,
 Collider::Collider() : body_(std::make_unique<detail::ColliderBody>()), serial_(nextSerial++) {}
 
 Collider::~Collider() {
-    if (body_ && body_->slot != static_cast<std::size_t>(-1)) detail::PhysicsWorld::get().remove(*this);
+    // Freed live (a process reset): its object, transform included, goes with it.
+    if (body_ && body_->slot != static_cast<std::size_t>(-1)) detail::PhysicsWorld::get().remove(*this, false);
 }
 
 void Collider::fields(Fields& f) {

@@ -103,6 +103,7 @@ private:
     friend struct detail::BodyAccess;
     std::unique_ptr<detail::ColliderBody> body_;
     std::uint64_t serial_ = 0;
+    Collider* nextOnObject_ = nullptr;  // the next live collider on this object
 };
 
 class BoxCollider : public Collider {

@@ -91,10 +91,7 @@ std::optional<RaycastHit> Physics::raycast(const glm::vec3& origin, const glm::v
     if (!castDirection("raycast", origin, direction, maxDistance, dir)) return std::nullopt;
     auto& world = detail::PhysicsWorld::get();
     world.sync();
-    std::vector<RaycastHit> hits;
-    world.raycast(origin, dir, maxDistance, mask, false, hits);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    return world.raycastFirst(origin, dir, maxDistance, mask);
 }
 
 std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, std::uint32_t mask) {

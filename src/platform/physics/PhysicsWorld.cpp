@@ -142,6 +142,8 @@ struct CrossingCounter : btTriangleCallback {
     }
 };
 
+}  // namespace
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
     struct Found {
         Collider* collider;
@@ -156,7 +158,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     float length;
     std::uint32_t mask;
     bool all;
-    std::vector<Found> found;
+    std::vector<Found> found;  // every hit
+    Found first{nullptr, {}};  // the nearest, without `all`
     float best = std::numeric_limits<float>::infinity();
 
     void record(Collider* c, const PrimitiveHit& h) {
@@ -170,9 +173,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         } else {
             // Ties go to the older collider, whatever order the tree visits them in.
             if (h.distance > best) return;
-            if (h.distance == best && !found.empty() && found[0].collider->creationSerial() <= c->creationSerial())
+            if (h.distance == best && first.collider && first.collider->creationSerial() <= c->creationSerial())
                 return;
-            found.assign(1, {c, h});
+            first = {c, h};
             best = h.distance;
             m_closestHitFraction = std::clamp(best / length, 0.0f, 1.0f);
         }
@@ -200,6 +203,17 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         return all ? btScalar(1) : m_closestHitFraction;
     }
 };
+
+namespace {
+
+RaycastHit hitOf(const glm::vec3& origin, const glm::vec3& dir, const RayCollector::Found& f) {
+    RaycastHit h;
+    h.collider = f.collider;
+    h.distance = f.hit.distance;
+    h.point = origin + dir * f.hit.distance;
+    h.normal = f.hit.normal;
+    return h;
+}
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     SweepCollector(const glm::vec3& d, std::function<bool(Collider&)> a, bool skipReceding)
@@ -521,13 +535,23 @@ void PhysicsWorld::add(Collider& c) {
     live_.push_back(&c);
     b.object.setUserPointer(&c);
     b.described = false;
-    c.transform().watchForColliders();
+    Transform& t = c.transform();
+    c.nextOnObject_ = t.colliders_;
+    t.colliders_ = &c;
+    t.watchForColliders();
     sync(c);
 }
 
-void PhysicsWorld::remove(Collider& c) {
+void PhysicsWorld::remove(Collider& c, bool unlink) {
     ColliderBody& b = *c.body_;
     if (b.slot == static_cast<std::size_t>(-1)) return;
+    if (unlink)
+        for (Collider** at = &c.transform().colliders_; *at; at = &(*at)->nextOnObject_)
+            if (*at == &c) {
+                *at = c.nextOnObject_;
+                break;
+            }
+    c.nextOnObject_ = nullptr;
     Collider* last = live_.back();
     live_[b.slot] = last;
     last->body_->slot = b.slot;
@@ -566,13 +590,9 @@ void PhysicsWorld::sync() {
 }
 
 bool PhysicsWorld::syncBelow(GameObject& o) {
-    bool live = false;
-    for (const auto& comp : o.components())
-        if (comp.get() != &o.transform())
-            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->isLive()) {
-                sync(*c);
-                live = true;
-            }
+    Transform& t = o.transform();
+    bool live = t.colliders_ != nullptr;
+    for (Collider* c = t.colliders_; c; c = c->nextOnObject_) sync(*c);
     for (const auto& child : o.children())
         if (child->transform().watched() && syncBelow(*child)) live = true;
     // Nothing live below: its moves need not be listed until a collider goes live here again.
@@ -708,33 +728,41 @@ bool PhysicsWorld::clipToWorld(const glm::vec3& origin, const glm::vec3& dir, fl
     return maxDistance > 0.0f;
 }
 
-void PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, std::uint32_t mask,
-                           bool all, std::vector<RaycastHit>& out) {
-    float length = maxDistance;
-    if (!clipToWorld(origin, dir, 0.0f, length)) return;
-    RayCollector cb(origin, dir, length, mask, all);
-    world_->rayTest(toBt(origin), toBt(origin + dir * length), cb);
+bool PhysicsWorld::castRay(RayCollector& cb) {
+    if (!clipToWorld(cb.origin, cb.dir, 0.0f, cb.length)) return false;
+    const glm::vec3 end = cb.origin + cb.dir * cb.length;
+    world_->rayTest(toBt(cb.origin), toBt(end), cb);
     if (FloorTape* t = floorTape()) {
         TapeEvent& e = t->add(TapeEvent::Kind::Ray);
-        e.a = origin;
-        e.b = origin + dir * length;
-        e.mask = mask;
-        e.flag = all;
+        e.a = cb.origin;
+        e.b = end;
+        e.mask = cb.mask;
+        e.flag = cb.all;
     }
+    return true;
+}
+
+void PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, std::uint32_t mask,
+                           bool all, std::vector<RaycastHit>& out) {
+    if (!all) {
+        if (auto h = raycastFirst(origin, dir, maxDistance, mask)) out.push_back(*h);
+        return;
+    }
+    RayCollector cb(origin, dir, maxDistance, mask, true);
+    if (!castRay(cb)) return;
     std::sort(cb.found.begin(), cb.found.end(), [](const RayCollector::Found& a, const RayCollector::Found& b) {
         if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;
         return a.collider->creationSerial() < b.collider->creationSerial();
     });
-    for (const auto& f : cb.found) {
-        if (f.hit.distance > maxDistance) continue;
-        RaycastHit h;
-        h.collider = f.collider;
-        h.distance = f.hit.distance;
-        h.point = origin + dir * f.hit.distance;
-        h.normal = f.hit.normal;
-        out.push_back(h);
-        if (!all) break;
-    }
+    for (const auto& f : cb.found)
+        if (f.hit.distance <= maxDistance) out.push_back(hitOf(origin, dir, f));
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycastFirst(const glm::vec3& origin, const glm::vec3& dir,
+                                                     float maxDistance, std::uint32_t mask) {
+    RayCollector cb(origin, dir, maxDistance, mask, false);
+    if (!castRay(cb) || !cb.first.collider || cb.first.hit.distance > maxDistance) return std::nullopt;
+    return hitOf(origin, dir, cb.first);
 }
 
 namespace {

@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "../../../app/Game.h"
 #include "platform/Content.h"
 #include "platform/World.h"
 #include "platform/navigation/NavMesh.h"
+#include "support/ScratchDir.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -37,15 +36,11 @@ json box(const std::string& name, const glm::vec3& at, const glm::vec3& size) {
 class BakedYard : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("navmesh-bake-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "scenes");
         fs::create_directories(dir_ / "templates");
         write(dir_ / "project.json", json{{"startScene", "Yard"}, {"scenes", {"Yard"}}});
         writeScene(4.0f);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     static void write(const fs::path& file, const json& j) { std::ofstream(file) << j.dump(1); }
     void writeScene(float wallLength) {
@@ -53,13 +48,13 @@ protected:
               json{{"objects", {box("Floor", {0, -0.5f, 0}, {30, 1, 30}), box("Wall", {0, 1, 0}, {wallLength, 2, 1})}}});
     }
     bool load() {
-        tw.world().setContent(Content::loadFolder(dir_.string()));
+        tw.world().setContent(Content::loadFolder(dir_.path().string()));
         return tw.world().loadSceneNow("Yard");
     }
-    std::string bakeFile() const { return NavMesh::bakePath(dir_.string(), "Yard"); }
+    std::string bakeFile() const { return NavMesh::bakePath(dir_.path().string(), "Yard"); }
 
     TestWorld tw;
-    fs::path dir_;
+    ScratchDir dir_{"navmesh-bake"};
 };
 
 }  // namespace

@@ -73,6 +73,8 @@ struct ColliderBody {
     std::size_t slot = static_cast<std::size_t>(-1);  // index in the live list
 };
 
+struct RayCollector;
+
 struct SweepHit {
     Collider* collider = nullptr;
     float distance = 0.0f;
@@ -91,7 +93,8 @@ public:
 
     // --- colliders and bodies ---
     void add(Collider& c);
-    void remove(Collider& c);
+    // Without `unlink` the collider's transform is not touched (it is being freed with it).
+    void remove(Collider& c, bool unlink = true);
     void addBody(Rigidbody& r);
     void removeBody(Rigidbody& r);
     // Poses and shapes of every live collider, or one.
@@ -104,6 +107,9 @@ public:
     // --- queries (arguments already checked: unit direction, positive finite distance) ---
     void raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, std::uint32_t mask, bool all,
                  std::vector<RaycastHit>& out);
+    // The nearest hit of raycast(), without the list.
+    std::optional<RaycastHit> raycastFirst(const glm::vec3& origin, const glm::vec3& dir, float maxDistance,
+                                           std::uint32_t mask);
     std::optional<RaycastHit> sphereCast(const glm::vec3& origin, float radius, const glm::vec3& dir,
                                          float maxDistance, std::uint32_t mask);
     std::vector<Ref<Collider>> overlapSphere(const glm::vec3& center, float radius, std::uint32_t mask);
@@ -127,6 +133,9 @@ public:
 private:
     PhysicsWorld();
     void updateShape(Collider& c, ColliderBody& b, const ShapeDesc& d);
+    // Clips the collector's ray to the world (its length) and runs it through Bullet; false when
+    // it misses the world.
+    bool castRay(RayCollector& cb);
     // Syncs the live colliders of `o` and its watched descendants; answers whether there were any.
     bool syncBelow(GameObject& o);
     void rebuildMesh(const MeshCollider& m, ColliderBody& b);

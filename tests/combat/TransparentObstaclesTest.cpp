@@ -1,15 +1,10 @@
-// The main camera's helpers: the shake, the fading of obstacles in front of the player, and the
-// camera switch.
+// The fading of obstacles between the camera and the player.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
-#include "combat/CameraShake.h"
-#include "combat/SwitchCameras.h"
 #include "combat/TransparentObstacles.h"
 #include "platform/GameObject.h"
-#include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Material.h"
@@ -24,68 +19,6 @@ using platform::Vector3;
 using testing_support::addBox;
 using testing_support::Solid;
 using testing_support::TestWorld;
-
-namespace {
-
-// The x offsets a shake adds in each frame, on 0.01 s frames of real time.
-std::vector<float> shakeSteps(TestWorld& w, GameObject& camera, int frames) {
-    std::vector<float> steps;
-    float last = camera.transform().localPosition().x;
-    for (int i = 0; i < frames; ++i) {
-        w.step();
-        const float x = camera.transform().localPosition().x;
-        steps.push_back(x - last);
-        last = x;
-    }
-    return steps;
-}
-
-float largest(const std::vector<float>& v, std::size_t from, std::size_t to) {
-    float m = 0.0f;
-    for (std::size_t i = from; i < to && i < v.size(); ++i) m = std::max(m, std::fabs(v[i]));
-    return m;
-}
-
-}  // namespace
-
-TEST(CameraShakeSequence, ThreeDecayingPeriodsInRealTimeEvenWhilePaused) {
-    TestWorld w;
-    w.frameLength = 0.01;
-    GameObject& camera = w.make("Main Camera");
-    camera.addComponent<CameraShake>();
-    w.step();
-    platform::Time::setTimeScale(0.0f);
-    camera.sendMessage("Shake");
-    // Periods of 2 pi / 55 s, about 0.114 s: twelve 0.01 s frames each.
-    const std::vector<float> steps = shakeSteps(w, camera, 60);
-    const float amplitude[] = {0.8f, 0.4f, 0.2f};
-    for (std::size_t period = 0; period < 3; ++period) {
-        SCOPED_TRACE(period);
-        const float peak = largest(steps, period * 12, period * 12 + 12);
-        EXPECT_LE(peak, amplitude[period] + 1e-5f);
-        EXPECT_GE(peak, amplitude[period] * 0.95f);
-    }
-    EXPECT_EQ(largest(steps, 36, 60), 0.0f) << "done after three periods";
-    EXPECT_NE(camera.transform().localPosition().x, 0.0f) << "the offsets are never undone";
-}
-
-TEST(CameraShakeSequence, EachMessageStartsAnIndependentShake) {
-    TestWorld w;
-    w.frameLength = 0.01;
-    GameObject& once = w.make("Once");
-    once.addComponent<CameraShake>();
-    GameObject& twice = w.make("Twice");
-    twice.addComponent<CameraShake>();
-    w.step();
-    once.sendMessage("Shake");
-    twice.sendMessage("Shake");
-    twice.sendMessage("Shake");
-    for (int frame = 0; frame < 40; ++frame) {
-        w.step();
-        EXPECT_NEAR(twice.transform().localPosition().x, 2.0f * once.transform().localPosition().x, 1e-5f);
-    }
-    EXPECT_NE(once.transform().localPosition().x, 0.0f);
-}
 
 namespace {
 
@@ -136,7 +69,7 @@ struct ObstacleWorld {
 
 }  // namespace
 
-TEST(TransparentObstaclesFade, WhatStandsBeforeThePlayerFadesAndComesBack) {
+TEST(TransparentObstaclesTest, WhatStandsBeforeThePlayerFadesAndComesBack) {
     ObstacleWorld o;
     o.w.step();
     std::vector<platform::Material*> wall = o.wall->materials();
@@ -164,7 +97,7 @@ TEST(TransparentObstaclesFade, WhatStandsBeforeThePlayerFadesAndComesBack) {
     EXPECT_TRUE(o.fader->curTranObstals.empty());
 }
 
-TEST(TransparentObstaclesFade, AGoneObstacleIsSkippedOnRestore) {
+TEST(TransparentObstaclesTest, AGoneObstacleIsSkippedOnRestore) {
     ObstacleWorld o;
     o.w.step();
     o.w.world().destroy(&o.rock->gameObject());
@@ -173,7 +106,7 @@ TEST(TransparentObstaclesFade, AGoneObstacleIsSkippedOnRestore) {
     EXPECT_EQ(shaderOf(o.wall->materials()[0]), "Diffuse");
 }
 
-TEST(TransparentObstaclesFade, NothingFadesWhileThereIsNoPlayer) {
+TEST(TransparentObstaclesTest, NothingFadesWhileThereIsNoPlayer) {
     ObstacleWorld o(false);
     o.w.step(2);
     EXPECT_EQ(shaderOf(o.wall->drawnMaterial(0)), "Diffuse");
@@ -183,7 +116,7 @@ TEST(TransparentObstaclesFade, NothingFadesWhileThereIsNoPlayer) {
     EXPECT_EQ(shaderOf(o.wall->materials()[0]), "Transparent/Diffuse") << "a player that arrives is followed";
 }
 
-TEST(TransparentObstaclesFade, TheBulletTimeMessagesHaveReceivers) {
+TEST(TransparentObstaclesTest, TheBulletTimeMessagesHaveReceivers) {
     ObstacleWorld o;
     const auto& table = o.fader->methods();
     EXPECT_NE(table.find("StartBulletTime", platform::ArgType::None), nullptr);
@@ -192,22 +125,4 @@ TEST(TransparentObstaclesFade, TheBulletTimeMessagesHaveReceivers) {
     o.fader->gameObject().sendMessage("StartBulletTime");
     o.fader->gameObject().sendMessage("EndBulletTime");
     EXPECT_TRUE(o.w.log().lines().empty()) << "received, and nothing to report";
-}
-
-TEST(SwitchCamerasList, OnlyTheChosenCameraStaysActive) {
-    TestWorld w;
-    auto& switcher = w.make("Cameras").addComponent<SwitchCameras>();
-    for (const char* name : {"A", "B", "C"}) switcher.cameras.emplace_back(&w.make(name));
-    switcher.SwitchToCamera(5);
-    switcher.SwitchToCamera(-1);
-    for (const auto& c : switcher.cameras) EXPECT_TRUE(c->activeSelf()) << "an index outside the list changes nothing";
-    switcher.SwitchToCamera(1);
-    EXPECT_FALSE(switcher.cameras[0]->activeSelf());
-    EXPECT_TRUE(switcher.cameras[1]->activeSelf());
-    EXPECT_FALSE(switcher.cameras[2]->activeSelf());
-    w.world().destroy(switcher.cameras[2].get());
-    w.step();
-    switcher.SwitchToCamera(0);
-    EXPECT_TRUE(switcher.cameras[0]->activeSelf());
-    EXPECT_FALSE(switcher.cameras[1]->activeSelf());
 }

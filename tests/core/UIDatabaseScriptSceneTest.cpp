@@ -5,14 +5,14 @@
 
 #include "core/UIDatabaseScript.h"
 #include "platform/Prefs.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 using namespace testing_support;
 using platform::Prefs;
 using DB = game::UIDatabaseScript;
 
-TEST(DatabaseScene, ShippedSceneStoresTheFirstRunDefaults) {
+TEST(UIDatabaseScriptTest, ShippedSceneStoresTheFirstRunDefaults) {
     TestWorld w;
     std::ifstream file(std::string(SHOOTER_CONTENT_DIR) + "/scenes/Database.json");
     ASSERT_TRUE(file.good());

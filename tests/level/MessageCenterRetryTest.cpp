@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <string>
 
-#include "FlowTestFixtures.h"
+#include "MessageCenterFlowFixture.h"
 #include "level/Direct.h"
 #include "level/Level.h"
 #include "level/Mission.h"
 #include "level/Sence.h"
 #include "level/SpawnPoint.h"
 #include "platform/ui/Localization.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/PhysicsFixture.h"
-#include "platform/Singleton.h"
+#include "support/RecordingHub.h"
 
 using namespace flow_testing;
 using namespace testing_support;
@@ -25,15 +25,6 @@ using platform::Ref;
 
 namespace {
 
-// The hub's own lists as the real registry keeps them.
-class ListingHub : public MessageCenter {
-public:
-    void EnemyBirth(Enemy* e, bool) override { enemies.emplace_back(e); }
-    void ClearBody(Enemy* e) override {
-        std::erase_if(enemies, [&](const Ref<Enemy>& r) { return r == e; });
-    }
-};
-
 // The level manager's relays to the runner.
 class RelayManager : public RecLevelManager {
 public:
@@ -43,13 +34,12 @@ public:
     void Retry() override { level->MyReset(); }
 };
 
-class FlowRetryTest : public ::testing::Test {
+class MessageCenterRetryTest : public ::testing::Test {
 protected:
-    FlowRetryTest() {
+    MessageCenterRetryTest() {
         registerFlowTypes();
         w.addTemplates({{"A", enemyTemplate("A")}, {"F", enemyTemplate("F")}});
         loadDatabase(w, "Map(3)");
-        platform::Singleton<MessageCenter>::install(&hub);
         addGround(w);
         platform::ui::Localization::setTable("us", {{"h1", ""}});
 
@@ -101,8 +91,8 @@ protected:
             if (Enemy* emy = e.get()) emy->Clear();
     }
 
-    ListingHub hub;  // outlives the world
     TestWorld w;
+    testing_support::RecordingHub hub;  // the real hub, fresh for the test
     game::SpawnPointOrder* order = nullptr;
     game::Direct* direct = nullptr;
     game::SpawnPointFixed* fixed = nullptr;
@@ -118,7 +108,7 @@ protected:
 
 };
 
-TEST_F(FlowRetryTest, KillAllWaitsForTheRecreatedEnemiesAfterARetry) {
+TEST_F(MessageCenterRetryTest, KillAllWaitsForTheRecreatedEnemiesAfterARetry) {
     closeFirstHint();
     w.step();
     sence->OnTriggerEnter(*heroCollider);

@@ -15,6 +15,7 @@
 #include "level/MessageCenter.h"
 #include "level/WinUI.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/device/Screen.h"
@@ -26,8 +27,8 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Sprite.h"
 #include "support/PhysicsFixture.h"
+#include "support/RecordingHub.h"
 #include "support/TestWorld.h"
-#include "platform/Singleton.h"
 
 using namespace game;
 using platform::GameObject;
@@ -39,21 +40,18 @@ using testing_support::TestWorld;
 
 namespace {
 
-class CameraHub : public MessageCenter {
-public:
-    int showTimes = 0;
-    int hpReports = 0;
-    float ratio = -1.0f;
-    Vector3 pos{-1.0f, -1.0f, -1.0f};
-    Vector3 spine{0.0f, 0.0f, 0.0f};
-    void GameShowTime() override { ++showTimes; }
-    void UpdateEnemyHPProgress(float r, const Vector3& p) override {
-        ++hpReports;
-        ratio = r;
-        pos = p;
-    }
-    Vector3 GetPlayerSpinePos() override { return spine; }
-};
+// The hub as the camera reaches it: the end-of-level view and the boss bar are recorded and stop there.
+const testing_support::HubRoles kCameraHubRoles{.stub = {"GameShowTime", "UpdateEnemyHPProgress"}};
+
+// The boss bar's last report.
+const testing_support::RecordingHub::Call& barReport(const testing_support::RecordingHub& hub) {
+    static const testing_support::RecordingHub::Call none{"none", {-1.0f, Vector3(-1.0f)}, "none"};
+    const auto* call = hub.last("UpdateEnemyHPProgress");
+    if (!call) ADD_FAILURE() << "no boss bar report";
+    return call ? *call : none;
+}
+float barRatio(const testing_support::RecordingHub& hub) { return barReport(hub).arg<float>(0); }
+Vector3 barPos(const testing_support::RecordingHub& hub) { return barReport(hub).arg<Vector3>(1); }
 
 // A player without its own behaviour: the camera only moves and reads it.
 class StandInPlayer : public Player {
@@ -84,8 +82,8 @@ public:
 
 // On 800 x 480: the player at the origin facing +z with a muzzle, the main camera, an aim target.
 struct CameraWorld {
-    CameraHub hub;
     TestWorld w;
+    testing_support::RecordingHub hub{kCameraHubRoles};
     GameObject* playerObject = nullptr;
     StandInPlayer* player = nullptr;
     GameObject* cameraObject = nullptr;
@@ -95,7 +93,7 @@ struct CameraWorld {
 
     explicit CameraWorld(float playerYaw = 0.0f, bool withAimTarget = true) {
         w.frameLength = 0.1;
-        platform::Singleton<MessageCenter>::install(&hub);
+        hub.spinePos = Vector3(0.0f, 0.0f, 0.0f);
         platform::Screen::hostSetSize(800, 480);
         UIDatabaseScript::SetSensitivityRatio(0.5f);
         playerObject = &w.make("Player");
@@ -127,7 +125,7 @@ struct CameraWorld {
 
 }  // namespace
 
-TEST(ShooterCameraPose, InitPosPutsTheCameraOverTheRightShoulder) {
+TEST(ShooterGameCameraTest, InitPosPutsTheCameraOverTheRightShoulder) {
     {
         CameraWorld c;
         EXPECT_NEAR(glm::distance(c.cameraObject->transform().position(), Vector3(1.3f, 0.4f, 0.0f)), 0.0f, 1e-5f);
@@ -148,7 +146,7 @@ TEST(ShooterCameraPose, InitPosPutsTheCameraOverTheRightShoulder) {
     }
 }
 
-TEST(ShooterCameraPose, WithoutAPlayerTheLateStepDoesNothing) {
+TEST(ShooterGameCameraTest, WithoutAPlayerTheLateStepDoesNothing) {
     TestWorld w;
     GameObject& o = w.make("Main Camera");
     o.addComponent<platform::Camera>();
@@ -159,7 +157,7 @@ TEST(ShooterCameraPose, WithoutAPlayerTheLateStepDoesNothing) {
     EXPECT_EQ(o.transform().position(), Vector3(5, 5, 5));
 }
 
-TEST(ShooterCameraAiming, SensitivitySetsBothAimingSpeeds) {
+TEST(ShooterGameCameraTest, SensitivitySetsBothAimingSpeeds) {
     const std::vector<std::pair<float, float>> rows{{0.0f, 80.0f}, {0.5f, 160.0f}, {0.99f, 238.4f}, {1.0f, 240.0f}};
     for (const auto& [ratio, speed] : rows) {
         SCOPED_TRACE(ratio);
@@ -192,7 +190,7 @@ void addStick(TestWorld& w) {
 
 }  // namespace
 
-TEST(ShooterCameraAiming, DragTurnsByTheFirstMovingTouchOutsideTheStick) {
+TEST(ShooterGameCameraTest, DragTurnsByTheFirstMovingTouchOutsideTheStick) {
     struct Finger {
         float x, y, dx, dy;  // start and movement in the measured frame
     };
@@ -237,7 +235,7 @@ TEST(ShooterCameraAiming, DragTurnsByTheFirstMovingTouchOutsideTheStick) {
     }
 }
 
-TEST(ShooterCameraAiming, PitchStaysWithinItsLimitsAndOneTouchWithoutAStickWorks) {
+TEST(ShooterGameCameraTest, PitchStaysWithinItsLimitsAndOneTouchWithoutAStickWorks) {
     CameraWorld c;
     c.aimOn();
     InputFeed::touchDown(0, 500, 100);
@@ -291,7 +289,7 @@ void expectNear(const std::vector<float>& got, const std::vector<float>& want) {
 
 }  // namespace
 
-TEST(ShooterCameraZoom, SniperZoomNarrowsToEighteenAndBlendsBack) {
+TEST(ShooterGameCameraTest, SniperZoomNarrowsToEighteenAndBlendsBack) {
     ZoomWorld z;
     ASSERT_NE(z.overlay, nullptr);
     EXPECT_FALSE(z.overlay->enabled()) << "hidden at the first frame";
@@ -309,7 +307,7 @@ TEST(ShooterCameraZoom, SniperZoomNarrowsToEighteenAndBlendsBack) {
     EXPECT_FALSE(z.overlay->enabled());
 }
 
-TEST(ShooterCameraZoom, TheZoomBlendsTowardFiftyWhileFiringAndBackToSeventyWithout) {
+TEST(ShooterGameCameraTest, TheZoomBlendsTowardFiftyWhileFiringAndBackToSeventyWithout) {
     {
         ZoomWorld z;
         z.fire->fire = true;
@@ -326,7 +324,7 @@ TEST(ShooterCameraZoom, TheZoomBlendsTowardFiftyWhileFiringAndBackToSeventyWitho
     expectNear(z.frames(5), {31.0f, 44.0f, 57.0f, 70.0f, 70.0f});
 }
 
-TEST(ShooterCameraPose, TheLateStepHaltsWhileTheTimeScaleIsZero) {
+TEST(ShooterGameCameraTest, TheLateStepHaltsWhileTheTimeScaleIsZero) {
     ZoomWorld z;
     z.camera->weaponName = "M-16(Clone)";
     z.aimOn();
@@ -346,7 +344,7 @@ TEST(ShooterCameraPose, TheLateStepHaltsWhileTheTimeScaleIsZero) {
     EXPECT_NE(z.cameraObject->transform().position(), pose);
 }
 
-TEST(ShooterCameraZoom, FiringHoldsTheNarrowViewForThreeSeconds) {
+TEST(ShooterGameCameraTest, FiringHoldsTheNarrowViewForThreeSeconds) {
     ZoomWorld z(false);
     z.camera->weaponName = "M-16(Clone)";
     z.fire->fire = true;
@@ -360,7 +358,7 @@ TEST(ShooterCameraZoom, FiringHoldsTheNarrowViewForThreeSeconds) {
     expectNear(z.frames(4), {60.0f, 65.0f, 70.0f, 70.0f});
 }
 
-TEST(ShooterCameraZoom, OnlyTheSniperRifleZoomsAndNeverWhileReloading) {
+TEST(ShooterGameCameraTest, OnlyTheSniperRifleZoomsAndNeverWhileReloading) {
     ZoomWorld z;
     z.camera->weaponName = "M-16(Clone)";
     for (int i = 0; i < 3; ++i) {
@@ -379,7 +377,7 @@ TEST(ShooterCameraZoom, OnlyTheSniperRifleZoomsAndNeverWhileReloading) {
     EXPECT_NEAR(z.fov(), 70.0f, 1e-3f);
 }
 
-TEST(ShooterCameraZoom, TheViewUpdatesWhileTheAimCircleIsHidden) {
+TEST(ShooterGameCameraTest, TheViewUpdatesWhileTheAimCircleIsHidden) {
     ZoomWorld z(false);
     z.fire->fire = true;
     z.frames(4);
@@ -392,7 +390,7 @@ float flatDistance(const Vector3& a, const Vector3& b) { return glm::length(Vect
 
 }  // namespace
 
-TEST(ShooterCameraAimRay, TheNearestHitBeyondTheGunPlacesTheAimPointAndDecidesTheLock) {
+TEST(ShooterGameCameraTest, TheNearestHitBeyondTheGunPlacesTheAimPointAndDecidesTheLock) {
     struct Row {
         const char* what;
         std::vector<std::pair<float, std::string>> boxes;  // near face z of a box in the line of sight, layer
@@ -425,14 +423,14 @@ TEST(ShooterCameraAimRay, TheNearestHitBeyondTheGunPlacesTheAimPointAndDecidesTh
     }
 }
 
-TEST(ShooterCameraAimRay, WithoutAHitTheAimPointIsNeverCloserThanFive) {
+TEST(ShooterGameCameraTest, WithoutAHitTheAimPointIsNeverCloserThanFive) {
     CameraWorld c;
     c.aimTarget->transform().setPosition({1.3f, 0.4f, 2.0f});
     c.aimOn();
     EXPECT_NEAR(glm::distance(c.aimTarget->transform().position(), Vector3(1.3f, 0.4f, 5.0f)), 0.0f, 1e-3f);
 }
 
-TEST(ShooterCameraAimRay, HiddenCircleOrNoMuzzleLeavesAimPointAndLock) {
+TEST(ShooterGameCameraTest, HiddenCircleOrNoMuzzleLeavesAimPointAndLock) {
     CameraWorld c;
     auto& enemy = addBox(c.w, "Enemy", {1.3f, 0.4f, 21.0f}, Vector3(2.0f), Solid("Enemy"));
     c.aimOn();
@@ -445,13 +443,13 @@ TEST(ShooterCameraAimRay, HiddenCircleOrNoMuzzleLeavesAimPointAndLock) {
 
     c.camera->ShowAimCircle();
     c.camera->muzzle = nullptr;  // a frame without a bullet spawn point
-    const int reports = c.hub.hpReports;
+    const int reports = c.hub.count("UpdateEnemyHPProgress");
     c.w.step();
     EXPECT_TRUE(c.camera->IsLockTarget());
-    EXPECT_EQ(c.hub.hpReports, reports) << "no boss bar either";
+    EXPECT_EQ(c.hub.count("UpdateEnemyHPProgress"), reports) << "no boss bar either";
 }
 
-TEST(ShooterCameraAimRay, WithoutATaggedAimTargetTheCameraPlacesItsOwn) {
+TEST(ShooterGameCameraTest, WithoutATaggedAimTargetTheCameraPlacesItsOwn) {
     CameraWorld c(0.0f, false);
     ASSERT_TRUE(ShooterGameCamera::aimTarget);
     EXPECT_TRUE(c.w.log().containsText("No object tagged \"AimTarget\""));
@@ -464,7 +462,7 @@ TEST(ShooterCameraAimRay, WithoutATaggedAimTargetTheCameraPlacesItsOwn) {
     EXPECT_FALSE(ShooterGameCamera::aimTarget) << "the aim point belongs to its level";
 }
 
-TEST(ShooterCameraBossBar, ABossUnderTheCrosshairReportsItsHealthAndPlace) {
+TEST(ShooterGameCameraTest, ABossUnderTheCrosshairReportsItsHealthAndPlace) {
     CameraWorld c;
     GameObject& boss = c.w.make("Armoured");
     boss.setTag("Boss");
@@ -476,27 +474,27 @@ TEST(ShooterCameraBossBar, ABossUnderTheCrosshairReportsItsHealthAndPlace) {
     body.transform().setParent(&boss.transform());
     c.aimOn();
     c.w.step();
-    EXPECT_FLOAT_EQ(c.hub.ratio, character.GetCurHpRatio());  // the character's own ratio, 0.5 once it has health
+    EXPECT_FLOAT_EQ(barRatio(c.hub), character.GetCurHpRatio());  // the character's own ratio, 0.5 once it has health
     const Vector3 s = c.view->worldToScreenPoint(Vector3(1.3f, -1.0f + 12.5f, 20.0f));
-    EXPECT_NEAR(glm::distance(c.hub.pos, Vector3(s.x - 400.0f, s.y - 240.0f, -10.0f)), 0.0f, 1e-3f);
-    EXPECT_GT(c.hub.pos.y, 0.0f) << "the bar sits above the crosshair";
+    EXPECT_NEAR(glm::distance(barPos(c.hub), Vector3(s.x - 400.0f, s.y - 240.0f, -10.0f)), 0.0f, 1e-3f);
+    EXPECT_GT(barPos(c.hub).y, 0.0f) << "the bar sits above the crosshair";
 
     character.HP = 0.0f;
     c.w.step();
-    EXPECT_EQ(c.hub.ratio, 0.0f) << "no health, no bar, never NaN";
+    EXPECT_EQ(barRatio(c.hub), 0.0f) << "no health, no bar, never NaN";
 
     boss.setTag("Untagged");
     c.w.step();
-    EXPECT_EQ(c.hub.ratio, 0.0f);
-    EXPECT_EQ(c.hub.pos, Vector3(0, 0, 0));
+    EXPECT_EQ(barRatio(c.hub), 0.0f);
+    EXPECT_EQ(barPos(c.hub), Vector3(0, 0, 0));
 }
 
-TEST(ShooterCameraOrbit, WinOrbitCirclesThePlayerForTwoSecondsThenInputStaysOff) {
+TEST(ShooterGameCameraTest, WinOrbitCirclesThePlayerForTwoSecondsThenInputStaysOff) {
     CameraWorld c;
     c.playerObject->transform().setPosition({0.0f, 1.0f, 0.0f});
     c.camera->StartWinModeCamera();
     EXPECT_FALSE(GameInput::Instance().Enable());
-    EXPECT_EQ(c.hub.showTimes, 1);
+    EXPECT_EQ(c.hub.count("GameShowTime"), 1);
     EXPECT_TRUE(c.camera->inWinMode);
     Vector3 lastOffset{0.0f};
     for (int frame = 1; frame <= 5; ++frame) {
@@ -519,17 +517,17 @@ TEST(ShooterCameraOrbit, WinOrbitCirclesThePlayerForTwoSecondsThenInputStaysOff)
     EXPECT_FALSE(GameInput::Instance().Enable());
 }
 
-TEST(ShooterCameraOrbit, LossOrbitCirclesTheHubsSpinePosition) {
+TEST(ShooterGameCameraTest, LossOrbitCirclesTheHubsSpinePosition) {
     CameraWorld c;
-    c.hub.spine = {0.0f, 1.2f, 0.0f};  // the hub answers the root's position without a spine bone
+    c.hub.spinePos = Vector3(0.0f, 1.2f, 0.0f);  // the hub answers the root's position without a spine bone
     c.camera->StartLossModeCamera();
     EXPECT_FALSE(GameInput::Instance().Enable()) << "no input during the loss orbit";
-    EXPECT_EQ(c.hub.showTimes, 1);
+    EXPECT_EQ(c.hub.count("GameShowTime"), 1);
     c.w.step(3);
     const Vector3 p = c.cameraObject->transform().position();
     EXPECT_NEAR(p.y, 7.2f, 1e-4f);
     EXPECT_NEAR(flatDistance(p, {0, 0, 0}), 1.3f, 1e-4f);
-    const Vector3 toSpine = platform::normalize(c.hub.spine - p);
+    const Vector3 toSpine = platform::normalize(*c.hub.spinePos - p);
     EXPECT_NEAR(glm::distance(c.cameraObject->transform().forward(), toSpine), 0.0f, 1e-4f);
     c.w.step(20);
     EXPECT_FALSE(c.camera->inWinMode);
@@ -554,7 +552,7 @@ void expectRect(const platform::Rect& got, const platform::Rect& want) {
 
 }  // namespace
 
-TEST(ShooterCameraReticle, DrawnAtTheCentreLargerWhenLockedAndNotWhenItShouldNot) {
+TEST(ShooterGameCameraTest, DrawnAtTheCentreLargerWhenLockedAndNotWhenItShouldNot) {
     CameraWorld c;
     auto& texture = c.w.make("ReticleTexture").addComponent<platform::Texture>();
     texture.width = texture.height = 64;

@@ -7,7 +7,7 @@
 
 #include "combat/BloodEffect.h"
 #include "combat/Bullet.h"
-#include "combat/EnemyTestFixture.h"
+#include "combat/EnemyFixture.h"
 #include "combat/Soldier.h"
 #include "combat/SoundController.h"
 #include "platform/Content.h"

@@ -1,8 +1,7 @@
 #pragma once
-// Fixtures for the saved-progress tests: the data store's scene, a recording event hub, a
+// Fixtures for the saved-progress tests: the data store's scene, the hub's roles for them, a
 // "showMsg" listener and readable dumps of the saved preferences.
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -10,16 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/Enemy.h"
-#include "core/Messenger.h"
 #include "core/AssetBundleManager.h"
+#include "core/Messenger.h"
 #include "core/UIDatabaseScript.h"
-#include "level/MessageCenter.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
-#include "platform/Text.h"
-#include "support/TestWorld.h"
 #include "platform/Singleton.h"
+#include "platform/Text.h"
+#include "support/RecordingHub.h"
+#include "support/TestWorld.h"
 
 namespace testing_support {
 
@@ -71,81 +69,8 @@ inline game::UIDatabaseScript& relaunch(TestWorld& w, const std::string& sceneNa
     return *platform::GameObject::find("Database")->getComponent<game::UIDatabaseScript>();
 }
 
-// Stands in for the hub while alive: records what reaches it and passes money on to the purse,
-// as the hub does. The combat calls are also written to `calls` in order, as "Name(arg, ...)";
-// the player queries answer the fields below.
-class RecordingHub : public platform::StandIn<game::MessageCenter> {
-public:
-
-    void NoticeAppear(int index) override { notices.push_back(index); }
-    void EarnMoney(float num, bool showInUI, bool dataCollect) override {
-        earnings.emplace_back(num, showInUI, dataCollect);
-        record("EarnMoney", {num, showInUI ? 1.0f : 0.0f, dataCollect ? 1.0f : 0.0f});
-        game::UIDatabaseScript::EarnMoney(num);
-    }
-
-    std::vector<int> notices;
-    std::vector<std::tuple<float, bool, bool>> earnings;
-
-    // --- combat ---
-    std::vector<std::string> calls;
-    game::Player* player = nullptr;
-    platform::Vector3 playerPos{0.0f, 0.0f, 0.0f};
-    platform::Vector3 spinePos{0.0f, 0.0f, 0.0f};
-    int enemyCount = 0;  // births less cleared bodies
-
-    game::Player* GetPlayer() override { return player; }
-    platform::Vector3 GetPlayerPos() override { return playerPos; }
-    platform::Vector3 GetPlayerSpinePos() override { return spinePos; }
-    int GetCurEnemyNum() override { return enemyCount; }
-    void EnemyBirth(game::Enemy* e, bool notice) override {
-        ++enemyCount;
-        // As the hub does: one born during bullet time starts slowed.
-        if (isBulletTiming && e) e->StartBulletTime();
-        record("EnemyBirth", {notice ? 1.0f : 0.0f});
-    }
-    void ClearBody(game::Enemy*) override {
-        --enemyCount;
-        record("ClearBody");
-    }
-    void EnemyDeath(game::Enemy*) override { record("EnemyDeath"); }
-    void EnemyBlew(game::Enemy*) override { record("EnemyBlew"); }
-    void HeadShoot() override { record("HeadShoot"); }
-    void PlayerGrenadeAttack(const platform::Vector3& pos, float range, float damage, const std::string& name) override {
-        record("PlayerGrenadeAttack", {pos.x, pos.y, pos.z, range, damage}, name);
-    }
-    void EnemyGrenadeAttack(const platform::Vector3& pos, float range, float damage) override {
-        record("EnemyGrenadeAttack", {pos.x, pos.y, pos.z, range, damage});
-    }
-    void AddExplo(game::Explosive*) override { record("AddExplo"); }
-    void RemoveExplo(game::Explosive*) override { record("RemoveExplo"); }
-    void GetHPBag() override { record("GetHPBag"); }
-    void GetShield() override { record("GetShield"); }
-    void StartBulletTime() override { record("StartBulletTime"); }
-    void EndBulletTime(bool ingoreUI) override { record("EndBulletTime", {ingoreUI ? 1.0f : 0.0f}); }
-    void ShowBulletTimeNotice(bool b) override { record("ShowBulletTimeNotice", {b ? 1.0f : 0.0f}); }
-    void UpdateAP(float ratio) override { record("UpdateAP", {ratio}); }
-
-    // The recorded calls whose name is `name`, in order.
-    std::vector<std::string> callsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const auto& c : calls)
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
-
-private:
-    void record(const std::string& name, std::initializer_list<float> args = {}, const std::string& text = {}) {
-        std::string line = name + "(";
-        bool first = true;
-        for (float a : args) {
-            line += (first ? "" : ", ") + platform::floatToText(a);
-            first = false;
-        }
-        if (!text.empty() || name == "PlayerGrenadeAttack") line += std::string(first ? "" : ", ") + "\"" + text + "\"";
-        calls.push_back(line + ")");
-    }
-};
+// The hub as the achievement rules reach it: the popup recorded, the payment recorded and made.
+inline const RecordingHub::Roles kAchievementRoles{.stub = {"NoticeAppear"}, .watch = {"EarnMoney"}};
 
 // Watches the asset cache's UnLoadAll while alive.
 class AssetCacheSpy {

@@ -1,34 +1,32 @@
 #pragma once
 // A result screen (win or loss) with its ten labels, the real battle statistics and data store,
-// a recording hub and an ad-manager recorder.
+// the hub with its flow steps recorded and an ad-manager recorder.
 #include <string>
 #include <vector>
 
-#include "InGameUIMainTestFixture.h"
+#include "InGameUIMainFixture.h"
 #include "core/UIDatabaseScript.h"
 #include "level/DataCollector.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
-#include "platform/Singleton.h"
 
 namespace hud_testing {
 
-class ResultScreenTest : public ::testing::Test {
+class ResultLabelsFixture : public ::testing::Test {
 protected:
     testing_support::TestWorld w;
-    RecHub hub;
+    testing_support::RecordingHub hub{kHudHubRoles};
     platform::ui::Label* labels[10] = {};
 
     void SetUp() override {
         trace.clear();
-        platform::Singleton<game::MessageCenter>::install(&hub);
+        hub.traceInto(trace);
         w.make("Database").addComponent<game::UIDatabaseScript>();
         platform::GameObject& admob = w.make("admob");
         game::AdmobScript::Instance.publish(admob.addComponent<RecAds>());
         w.frameLength = 0.05;
         game::DataCollector::Instance().Init();
     }
-    void TearDown() override { platform::Singleton<game::MessageCenter>::install(nullptr); }
 
     // A screen object (inactive until `open`) carrying `T` and ten labels bound to it.
     template <typename T>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/Bullet.h"
 #include "combat/Buff.h"
+#include "combat/Bullet.h"
 #include "combat/BulletTimeManager.h"
 #include "combat/CloseSoldier.h"
 #include "combat/Enemy.h"
@@ -24,8 +24,8 @@
 #include "level/WaveManager.h"
 #include "platform/GameObject.h"
 #include "platform/Methods.h"
-#include "support/TestWorld.h"
 #include "platform/Singleton.h"
+#include "support/TestWorld.h"
 
 namespace level_testing {
 

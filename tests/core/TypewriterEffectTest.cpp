@@ -1,3 +1,4 @@
+// The typewriters: reveal timing, cursors, colour tags, wrapping and their own operations.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,14 +6,11 @@
 
 #include "core/TextAddDetailScript.h"
 #include "core/TypewriterEffect.h"
-#include "core/UIRatio.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/UiRoot.h"
-#include "platform/ui/UiScreen.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -22,7 +20,6 @@ using game::TextAddDetailScript;
 using game::TypewriterEffect;
 using game::TypewriterEffectPro;
 using game::TypewriterEffectPro_Corvel;
-using game::UIRatio;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -96,7 +93,7 @@ bool validUtf8(const std::string& s) { return utf8Decode(s).find(kReplacementCha
 
 // 4 characters per second on 0.25 s frames keeps every time exact: 0.25 s per character and 1 s
 // after the full stop.
-TEST(Typewriter, RevealTimingAndCursorPerKind) {
+TEST(TypewriterBaseTest, RevealTimingAndCursorPerKind) {
     for (Kind kind : {Kind::Plain, Kind::Pro, Kind::Corvel, Kind::My}) {
         SCOPED_TRACE(nameOf(kind));
         TestWorld w;
@@ -116,7 +113,7 @@ TEST(Typewriter, RevealTimingAndCursorPerKind) {
     }
 }
 
-TEST(Typewriter, FortyPerSecondWithEveryPauseCharacter) {
+TEST(TypewriterBaseTest, FortyPerSecondWithEveryPauseCharacter) {
     TestWorld w;
     w.frameLength = 1.0 / 1024;  // exact in binary
     Typed t = typewriter(w, Kind::Plain, "a!b?c\nd.ef", 40);
@@ -133,7 +130,7 @@ TEST(Typewriter, FortyPerSecondWithEveryPauseCharacter) {
     }
 }
 
-TEST(Typewriter, ZeroCharsPerSecondTypesOnePerSecondAndIsStoredAsOne) {
+TEST(TypewriterBaseTest, ZeroCharsPerSecondTypesOnePerSecondAndIsStoredAsOne) {
     TestWorld w;
     Typed t = typewriter(w, Kind::Plain, "ab", 0);
     t.label->onTextSet = [&t](const std::string& s) { t.writes.push_back({Time::time(), s}); };
@@ -143,7 +140,7 @@ TEST(Typewriter, ZeroCharsPerSecondTypesOnePerSecondAndIsStoredAsOne) {
     EXPECT_EQ(t.gaps(), std::vector<float>{1.0f});
 }
 
-TEST(Typewriter, TypingStandsStillWhileTheTimeScaleIsZero) {
+TEST(TypewriterBaseTest, TypingStandsStillWhileTheTimeScaleIsZero) {
     TestWorld w;
     Typed t = typewriter(w, Kind::Corvel, "abc", 4);
     w.step(2);
@@ -156,7 +153,7 @@ TEST(Typewriter, TypingStandsStillWhileTheTimeScaleIsZero) {
     EXPECT_EQ(t.label->text(), "abc_");
 }
 
-TEST(Typewriter, ProShowsAColourTagInOneStepAndOthersTypeItByCharacter) {
+TEST(TypewriterBaseTest, ProShowsAColourTagInOneStepAndOthersTypeItByCharacter) {
     {
         TestWorld w;
         Typed t = typewriter(w, Kind::Pro, "[ff0000]Run[-]", 4);
@@ -178,7 +175,7 @@ TEST(Typewriter, ProShowsAColourTagInOneStepAndOthersTypeItByCharacter) {
     }
 }
 
-TEST(Typewriter, AnUnclosedBracketShowsTheRestInOneStepAndStillCompletes) {
+TEST(TypewriterBaseTest, AnUnclosedBracketShowsTheRestInOneStepAndStillCompletes) {
     TestWorld w;
     Typed t = typewriter(w, Kind::Pro, "ab[cd", 4);
     t.label->onTextSet = [&t](const std::string& s) { t.writes.push_back({Time::time(), s}); };
@@ -188,7 +185,7 @@ TEST(Typewriter, AnUnclosedBracketShowsTheRestInOneStepAndStillCompletes) {
     EXPECT_TRUE(static_cast<TypewriterEffectPro*>(t.effect)->getTurnOffSound());
 }
 
-TEST(Typewriter, ProWrapsToTwoLinesWithTagsAndTheLabelWidth) {
+TEST(TypewriterBaseTest, ProWrapsToTwoLinesWithTagsAndTheLabelWidth) {
     TestWorld w;
     GameObject& o = w.make("Text");
     o.transform().setLocalScale({20, 20, 1});
@@ -201,7 +198,7 @@ TEST(Typewriter, ProWrapsToTwoLinesWithTagsAndTheLabelWidth) {
     EXPECT_EQ(label.text(), "") << "cleared before typing";
 }
 
-TEST(TypewriterEffectPro, WaitsThenTypesAndDisableClears) {
+TEST(TypewriterEffectProTest, WaitsThenTypesAndDisableClears) {
     TestWorld w;
     Typed t = typewriter(w, Kind::Pro, "Go", 4);
     auto& pro = *static_cast<TypewriterEffectPro*>(t.effect);
@@ -217,7 +214,7 @@ TEST(TypewriterEffectPro, WaitsThenTypesAndDisableClears) {
     EXPECT_FALSE(pro.firstRun);
 }
 
-TEST(TypewriterEffectPro, ReEnableTypesTheLocalisedTextAnewOrCompletesAtOnce) {
+TEST(TypewriterEffectProTest, ReEnableTypesTheLocalisedTextAnewOrCompletesAtOnce) {
     for (bool localised : {true, false}) {
         SCOPED_TRACE(localised ? "with a localise component" : "without one");
         TestWorld w;
@@ -254,7 +251,7 @@ TEST(TypewriterEffectPro, ReEnableTypesTheLocalisedTextAnewOrCompletesAtOnce) {
     }
 }
 
-TEST(TypewriterEffectPro, WithoutALocalisationSystemTypesTheAuthoredTextNotTheKey) {
+TEST(TypewriterEffectProTest, WithoutALocalisationSystemTypesTheAuthoredTextNotTheKey) {
     TestWorld w;
     GameObject& o = w.make("Title", nullptr, false);
     auto& label = o.addComponent<ui::Label>();
@@ -268,7 +265,7 @@ TEST(TypewriterEffectPro, WithoutALocalisationSystemTypesTheAuthoredTextNotTheKe
     EXPECT_EQ(label.text(), "W_");
 }
 
-TEST(TypewriterEffectPro_Corvel, StartEffectKeepsTheOffsetAndResetStartsOver) {
+TEST(TypewriterEffectPro_CorvelTest, StartEffectKeepsTheOffsetAndResetStartsOver) {
     TestWorld w;
     Typed t = typewriter(w, Kind::Corvel, "abcd", 4);
     t.label->onTextSet = [&t](const std::string& s) { t.writes.push_back({Time::time(), s}); };
@@ -293,7 +290,7 @@ TEST(TypewriterEffectPro_Corvel, StartEffectKeepsTheOffsetAndResetStartsOver) {
     EXPECT_EQ(t.label->text(), "Go");
 }
 
-TEST(Typewriter, MultibyteTextRevealsWholeCharacters) {
+TEST(TypewriterBaseTest, MultibyteTextRevealsWholeCharacters) {
     TestWorld w;
     const std::string text = "\xE4\xBD\xA0\xE5\xA5\xBD\xE5\x90\x97";  // three ideographs
     Typed t = typewriter(w, Kind::My, text, 4);
@@ -304,7 +301,7 @@ TEST(Typewriter, MultibyteTextRevealsWholeCharacters) {
     EXPECT_EQ(t.effect->mOffset, 3);
 }
 
-TEST(MyTypewriterEffectPro, WaitsForStartEffectAndDisablesItselfWhenDone) {
+TEST(MyTypewriterEffectProTest, WaitsForStartEffectAndDisablesItselfWhenDone) {
     TestWorld w;
     GameObject& o = w.make("Text");
     auto& label = o.addComponent<ui::Label>();
@@ -323,7 +320,7 @@ TEST(MyTypewriterEffectPro, WaitsForStartEffectAndDisablesItselfWhenDone) {
     EXPECT_TRUE(my.isDisable);
 }
 
-TEST(TypewriterEffect, ShowTextStartsOverAndTypesTagsAndSymbolsAsPlainText) {
+TEST(TypewriterEffectTest, ShowTextStartsOverAndTypesTagsAndSymbolsAsPlainText) {
     TestWorld w;
     Typed t = typewriter(w, Kind::Plain, "", 4);
     t.label->supportEncoding = true;
@@ -340,7 +337,7 @@ TEST(TypewriterEffect, ShowTextStartsOverAndTypesTagsAndSymbolsAsPlainText) {
     EXPECT_EQ(t.label->text(), "a");
 }
 
-TEST(Typewriter, ObjectsWithoutALabelDoNothing) {
+TEST(TypewriterBaseTest, ObjectsWithoutALabelDoNothing) {
     TestWorld w;
     GameObject& o = w.make("Bare");
     auto& plain = o.addComponent<TypewriterEffect>();
@@ -361,112 +358,4 @@ TEST(Typewriter, ObjectsWithoutALabelDoNothing) {
     EXPECT_FALSE(plain.mLabel);
     EXPECT_EQ(plain.mOffset, 3) << "finishLabel still counts the text as shown";
     EXPECT_FALSE(pro.getTurnOffSound());
-}
-
-TEST(TextAddDetailScript, AppendsOnceAfterEachOutsideChange) {
-    TestWorld w;
-    w.make("Localization").addComponent<ui::Localization>();
-    ui::Localization::setTable("us", {{"12", "Level"}});
-    ui::Localization::setTable("cn", {{"12", "\xE5\x85\xB3"}});
-    GameObject& o = w.make("Level", nullptr, false);
-    auto& label = o.addComponent<ui::Label>();
-    auto& detail = o.addComponent<TextAddDetailScript>();
-    detail.addDetail = "3";
-    o.setActive(true);
-    w.step();
-    EXPECT_EQ(label.text(), "") << "no change yet";
-
-    label.setText("Level");
-    EXPECT_EQ(label.text(), "Level");
-    w.step();
-    EXPECT_EQ(label.text(), "Level 3");
-    w.step(3);
-    EXPECT_EQ(label.text(), "Level 3") << "once";
-    label.setText("Level");
-    w.step();
-    EXPECT_EQ(label.text(), "Level 3");
-
-    auto& localize = o.addComponent<ui::Localize>();
-    localize.setKey("12");
-    localize.Apply();
-    ui::Localization::setLanguage("cn");
-    w.step();
-    EXPECT_EQ(label.text(), "\xE5\x85\xB3 3") << "after a language switch";
-}
-
-TEST(UIRatio, ManualHeightPerTypeAndScreen) {
-    struct Case {
-        UIRatio::Type type;
-        int w, h;
-        int height;
-    };
-    const Case cases[] = {
-        {UIRatio::Type::Auto, 1280, 720, 540},
-        {UIRatio::Type::AutoOnlyLessThanBase, 1280, 720, 640},
-        {UIRatio::Type::AutoOnlyLessThanBase, 1024, 768, 720},
-        {UIRatio::Type::AutoOnlyGreaterThanBase, 1280, 720, 540},
-        {UIRatio::Type::AutoOnlyGreaterThanBase, 1024, 768, 640},
-        {UIRatio::Type::None, 1280, 720, 640},
-        {UIRatio::Type::None, 1024, 768, 640},
-        {UIRatio::Type::Auto, 960, 640, 640},
-        {UIRatio::Type::Auto, 1366, 768, 539},  // 768 x 960 / 1366 = 539.7, integer division
-        {UIRatio::Type::AutoOnlyGreaterThanBase, 1366, 768, 539},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
-        TestWorld w;
-        ui::UiScreen::setSize(c.w, c.h);
-        GameObject& o = w.make("UI Root", nullptr, false);
-        auto& root = o.addComponent<ui::UiRoot>();
-        root.manualHeight = 1;
-        auto& ratio = o.addComponent<UIRatio>();
-        ratio.fixedType = c.type;
-        o.setActive(true);  // creation sizes the root
-        EXPECT_FALSE(root.automaticSizing);
-        EXPECT_EQ(root.manualHeight, c.height);
-        EXPECT_EQ(ratio.screenWidth, c.w);
-        EXPECT_EQ(ratio.screenHeight, c.h);
-        EXPECT_FALSE(ratio.refresh);
-    }
-}
-
-TEST(UIRatio, RefreshRerunsOnceAndAZeroScreenWaitsForAValidSize) {
-    TestWorld w;
-    ui::UiScreen::setSize(0, 0);
-    GameObject& o = w.make("UI Root", nullptr, false);
-    auto& root = o.addComponent<ui::UiRoot>();
-    auto& ratio = o.addComponent<UIRatio>();
-    ratio.fixedType = UIRatio::Type::Auto;
-    o.setActive(true);
-    EXPECT_TRUE(ratio.refresh) << "set at creation so a later frame retries";
-    EXPECT_TRUE(root.automaticSizing);
-    w.step(2);
-    EXPECT_TRUE(ratio.refresh);
-    EXPECT_TRUE(w.log().take(LogLevel::Warning, "UIRatio: the screen has no size yet"));
-
-    ui::UiScreen::setSize(1280, 720);
-    w.step();
-    EXPECT_FALSE(ratio.refresh);
-    EXPECT_EQ(root.manualHeight, 540);
-
-    ui::UiScreen::setSize(1024, 768);
-    w.step();
-    EXPECT_EQ(root.manualHeight, 540) << "no refresh, no sizing";
-    ratio.refresh = true;
-    w.step();
-    EXPECT_EQ(root.manualHeight, 720);
-    EXPECT_FALSE(ratio.refresh);
-}
-
-TEST(UIRatio, WithoutARootItLogsEveryTime) {
-    TestWorld w;
-    GameObject& o = w.make("NoRoot", nullptr, false);
-    auto& ratio = o.addComponent<UIRatio>();
-    ratio.refresh = true;
-    o.setActive(true);
-    w.step(2);
-    EXPECT_TRUE(w.log().take(LogLevel::Info, "it hasn't UIRoot"));
-    EXPECT_TRUE(w.log().take(LogLevel::Info, "it hasn't UIRoot"));
-    EXPECT_FALSE(w.log().containsText("it hasn't UIRoot"));
-    EXPECT_FALSE(ratio.refresh);
 }

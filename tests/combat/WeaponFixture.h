@@ -1,55 +1,24 @@
 #pragma once
 // Recording stand-ins shared by the weapon, bullet, rocket and player-animation tests.
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "combat/Character.h"
 #include "combat/GameInput.h"
 #include "combat/ShooterGameCamera.h"
-#include "platform/render/Camera.h"
 #include "core/Source.h"
-#include "level/MessageCenter.h"
 #include "platform/GameObject.h"
-#include "platform/math.h"
 #include "platform/Singleton.h"
+#include "platform/math.h"
+#include "platform/render/Camera.h"
+#include "support/RecordingHub.h"
 
 namespace weapon_tests {
 
-// Keeps the hub calls the weapons and bullets make, as text.
-class RecHub : public platform::StandIn<game::MessageCenter> {
-public:
-
-    std::vector<std::string> calls;
-    std::vector<const game::Bullet*> destroyed;
-    struct Blast {
-        platform::Vector3 pos;
-        float range, damage;
-        std::string name;
-    };
-    std::vector<Blast> blasts;
-
-    void UpdateBulletNum(int num) override { calls.push_back("UpdateBulletNum(" + std::to_string(num) + ")"); }
-    void ChangeBullet() override { calls.push_back("ChangeBullet"); }
-    void PlayerMeleeAttack(float range, float angle, float damage) override {
-        std::ostringstream s;
-        s << "PlayerMeleeAttack(" << range << "," << angle << "," << damage << ")";
-        calls.push_back(s.str());
-    }
-    void DestroyBullet(game::Bullet* b) override {
-        calls.push_back("DestroyBullet");
-        destroyed.push_back(b);
-    }
-    void PlayerGrenadeAttack(const platform::Vector3& pos, float range, float damage, const std::string& name) override {
-        calls.push_back("PlayerGrenadeAttack");
-        blasts.push_back({pos, range, damage, name});
-    }
-    int count(const std::string& call) const {
-        int n = 0;
-        for (const auto& c : calls) n += c == call ? 1 : 0;
-        return n;
-    }
-};
+// The hub as the weapons and bullets reach it: ammunition, reloads, strikes, blasts and spent bullets
+// are recorded and stop there.
+inline const testing_support::HubRoles kWeaponHubRoles{
+    .stub = {"UpdateBulletNum", "ChangeBullet", "PlayerMeleeAttack", "DestroyBullet", "PlayerGrenadeAttack"}};
 
 // A sound source that only records; no clip, no player.
 inline std::vector<std::string>& soundLog() {

@@ -1,6 +1,6 @@
 #pragma once
 // A HUD root with recording screens, timer, sounds, popup, a main camera that records its
-// messages, an ad-manager recorder and a hub whose flow steps are recorded.
+// messages, an ad-manager recorder and the hub's roles for the HUD tests.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "services/AdmobScript.h"
+#include "support/RecordingHub.h"
 #include "support/TestWorld.h"
 
 namespace hud_testing {
@@ -132,19 +133,8 @@ public:
     }
 };
 
-// The real hub with its flow steps recorded and not run.
-class RecHub : public game::MessageCenter {
-public:
-    void MissionStart() override { trace.push_back("MissionStart"); }
-    void Continue() override { trace.push_back("Continue"); }
-    void Retry() override { trace.push_back("Retry"); }
-    void Quit() override { trace.push_back("Quit"); }
-    // As the hub answers it: the live HUD's state, else none.
-    game::InGameUIMain::UI_STATUS GetUIStatus() override {
-        game::InGameUIMain* ui = inGameUIMain.get();
-        return ui ? ui->GetUIStatus() : game::InGameUIMain::UI_NONE;
-    }
-};
+// The hub as the HUD reaches it: the flow steps are recorded into the trace and not run.
+inline const testing_support::HubRoles kHudHubRoles{.stub = {"MissionStart", "Continue", "Retry", "Quit"}};
 
 struct Hud {
     testing_support::TestWorld& w;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FlowTestFixtures.h"
+#include "MessageCenterFlowFixture.h"
 #include "combat/GameInput.h"
 #include "core/AssetBundleManager.h"
 #include "core/UIDatabaseScript.h"
@@ -13,11 +13,11 @@
 #include "level/Sence.h"
 #include "level/SpawnPoint.h"
 #include "platform/Prefs.h"
+#include "platform/Singleton.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/PhysicsFixture.h"
-#include "platform/Singleton.h"
 
 using namespace flow_testing;
 using namespace testing_support;
@@ -69,10 +69,10 @@ public:
     }
 };
 
-class FlowTest : public ::testing::Test {
+class MessageCenterFlowTest : public ::testing::Test {
 protected:
-    FlowTest() { GameInput_install(); }
-    ~FlowTest() override { platform::Singleton<game::GameInput>::install(nullptr); }
+    MessageCenterFlowTest() { GameInput_install(); }
+    ~MessageCenterFlowTest() override { platform::Singleton<game::GameInput>::install(nullptr); }
 
     void GameInput_install() { platform::Singleton<game::GameInput>::install(&input); }
 
@@ -129,7 +129,7 @@ protected:
 
 std::string sw(InGameUIMain::UI_STATUS s) { return "ui.Switch(" + std::to_string(static_cast<int>(s)) + ")"; }
 
-TEST_F(FlowTest, MissionStartStartsTheGoalsThenEachDirectPointInOrder) {
+TEST_F(MessageCenterFlowTest, MissionStartStartsTheGoalsThenEachDirectPointInOrder) {
     build();
     for (const char* n : {"D1", "D2"}) {
         RecPoint& p = listedPoint(n);
@@ -139,7 +139,7 @@ TEST_F(FlowTest, MissionStartStartsTheGoalsThenEachDirectPointInOrder) {
     EXPECT_EQ(trace, (std::vector<std::string>{"lm.MissionStart", "D1.Init", "D2.Init"}));
 }
 
-TEST_F(FlowTest, MissionCompleteOnTheLastStoryLevel) {
+TEST_F(MessageCenterFlowTest, MissionCompleteOnTheLastStoryLevel) {
     build("Map(9)");
     RecPoint& p = listedPoint("P");
     p.Init();
@@ -159,7 +159,7 @@ TEST_F(FlowTest, MissionCompleteOnTheLastStoryLevel) {
     EXPECT_TRUE(hub->bullets.empty());
 }
 
-TEST_F(FlowTest, MissionCompleteWithALevelIndexOutOfRangeRunsEveryOtherStep) {
+TEST_F(MessageCenterFlowTest, MissionCompleteWithALevelIndexOutOfRangeRunsEveryOtherStep) {
     for (int level : {-1, 13}) {
         SCOPED_TRACE(level);
         build();
@@ -173,7 +173,7 @@ TEST_F(FlowTest, MissionCompleteWithALevelIndexOutOfRangeRunsEveryOtherStep) {
     }
 }
 
-TEST_F(FlowTest, MissionFailedKeepsTheBattlefieldAndStopsSpawnersAndWaves) {
+TEST_F(MessageCenterFlowTest, MissionFailedKeepsTheBattlefieldAndStopsSpawnersAndWaves) {
     build();
     listedPoint("P");
     listedSence("S");
@@ -189,7 +189,7 @@ TEST_F(FlowTest, MissionFailedKeepsTheBattlefieldAndStopsSpawnersAndWaves) {
                                                "P.Stop", "S.SenceStop", "waves.Retry", "lm.StopBGMusic"}));
 }
 
-TEST_F(FlowTest, RetryCleansUpAfterALossAndRestartsInOrder) {
+TEST_F(MessageCenterFlowTest, RetryCleansUpAfterALossAndRestartsInOrder) {
     build();
     RecPoint& order = listedPoint("Order");
     hub->directs.emplace_back(&order.gameObject().addComponent<game::Direct>());
@@ -247,7 +247,7 @@ TEST_F(FlowTest, RetryCleansUpAfterALossAndRestartsInOrder) {
     EXPECT_EQ(GameObject::find("E1"), nullptr);
 }
 
-TEST_F(FlowTest, ContinueRoutes) {
+TEST_F(MessageCenterFlowTest, ContinueRoutes) {
     struct Case {
         const char* scene;
         int level;
@@ -298,7 +298,7 @@ TEST_F(FlowTest, ContinueRoutes) {
     }
 }
 
-TEST_F(FlowTest, QuitWithTheWalkthroughDoneGoesToTheMainMenu) {
+TEST_F(MessageCenterFlowTest, QuitWithTheWalkthroughDoneGoesToTheMainMenu) {
     build();
     Prefs::setInt("completeHowToPlay", 1);
     hub->StartBulletTime();
@@ -312,7 +312,7 @@ TEST_F(FlowTest, QuitWithTheWalkthroughDoneGoesToTheMainMenu) {
     EXPECT_TRUE(hub->enemies.empty());
 }
 
-TEST_F(FlowTest, QuitBeforeTheWalkthroughTakesTheContinueRoadAndEndsBulletTime) {
+TEST_F(MessageCenterFlowTest, QuitBeforeTheWalkthroughTakesTheContinueRoadAndEndsBulletTime) {
     build("HowToPlay");
     Prefs::deleteKey("completeHowToPlay");
     hub->Pause();
@@ -326,7 +326,7 @@ TEST_F(FlowTest, QuitBeforeTheWalkthroughTakesTheContinueRoadAndEndsBulletTime) 
     EXPECT_EQ(Prefs::getInt("completeHowToPlay_1"), 1);
 }
 
-TEST_F(FlowTest, HudStateTable) {
+TEST_F(MessageCenterFlowTest, HudStateTable) {
     build();
     auto& waves = w.make("WaveManager").addComponent<RecWaves>();
     hub->waveManager = &waves;
@@ -362,7 +362,7 @@ TEST_F(FlowTest, HudStateTable) {
     }
 }
 
-TEST_F(FlowTest, BulletTimeForwarding) {
+TEST_F(MessageCenterFlowTest, BulletTimeForwarding) {
     build();
     hub->StartBulletTime();
     EXPECT_TRUE(hub->isBulletTiming);
@@ -381,7 +381,7 @@ TEST_F(FlowTest, BulletTimeForwarding) {
     EXPECT_TRUE(w.log().take(LogLevel::Info, "False"));
 }
 
-TEST_F(FlowTest, ACalleeEmptyingTheListsDuringTheWalkCausesNoFault) {
+TEST_F(MessageCenterFlowTest, ACalleeEmptyingTheListsDuringTheWalkCausesNoFault) {
     build();
     hub->enemies.insert(hub->enemies.begin(), platform::Ref<game::Enemy>(&w.make("G").addComponent<GreedyEnemy>()));
     hub->StartBulletTime();
@@ -389,7 +389,7 @@ TEST_F(FlowTest, ACalleeEmptyingTheListsDuringTheWalkCausesNoFault) {
                                                "B1.StartBulletTime", "ui.StartHeatWave", "player.StartBulletTime"}));
 }
 
-TEST_F(FlowTest, HudRelaysPassTheirArguments) {
+TEST_F(MessageCenterFlowTest, HudRelaysPassTheirArguments) {
     build();
     hub->UpdateHP(0.5f);
     hub->UpdateAP(0.25f);
@@ -407,7 +407,7 @@ TEST_F(FlowTest, HudRelaysPassTheirArguments) {
     EXPECT_EQ(hub->GetMissionHint(), "hint");
 }
 
-TEST_F(FlowTest, RelaysWithoutALiveTargetAreSkipped) {
+TEST_F(MessageCenterFlowTest, RelaysWithoutALiveTargetAreSkipped) {
     hub = &MessageCenter::Instance();
     hub->NoticeAppear(3);  // outside a level: no HUD, no log
     hub->UpdateBulletNum(5);

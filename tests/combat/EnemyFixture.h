@@ -1,13 +1,12 @@
 #pragma once
-// Shared set-up for the enemy tests: a hub stand-in, a small navigation mesh and soldiers built in
-// code with known clips.
+// Shared set-up for the enemy tests: the hub's roles for them, a small navigation mesh and soldiers
+// built in code with known clips.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "combat/Enemy.h"
-#include "level/MessageCenter.h"
 #include "level/SpawnPoint.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animation.h"
@@ -15,8 +14,8 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "support/PhysicsFixture.h"
+#include "support/RecordingHub.h"
 #include "support/TestWorld.h"
-#include "platform/Singleton.h"
 
 namespace enemy_test {
 
@@ -27,39 +26,10 @@ using platform::NavMeshAgent;
 using platform::Vector3;
 using platform::WrapMode;
 
-// Records what the enemies ask of the hub and answers the player's position.
-class HubFake : public platform::StandIn<game::MessageCenter> {
-public:
-
-    Vector3 playerPos{0.0f, 0.0f, 0.0f};
-    Vector3 spinePos{0.0f, 1.0f, 0.0f};
-    std::vector<std::string> calls;
-    std::vector<game::Enemy*> deaths, cleared, melee;
-    std::vector<game::Bullet*> created;
-
-    game::Player* player = nullptr;
-    game::Player* GetPlayer() override { return player; }
-    void EnemyBlew(game::Enemy*) override { calls.push_back("EnemyBlew"); }
-    Vector3 GetPlayerPos() override { return playerPos; }
-    Vector3 GetPlayerSpinePos() override { return spinePos; }
-    void EnemyDeath(game::Enemy* e) override {
-        calls.push_back("EnemyDeath");
-        deaths.push_back(e);
-    }
-    void HeadShoot() override { calls.push_back("HeadShoot"); }
-    void ClearBody(game::Enemy* e) override {
-        calls.push_back("ClearBody");
-        cleared.push_back(e);
-    }
-    void CreateBullet(game::Bullet* b) override {
-        calls.push_back("CreateBullet");
-        created.push_back(b);
-    }
-    void EnemyMeleeAttack(game::Enemy* e) override {
-        calls.push_back("EnemyMeleeAttack");
-        melee.push_back(e);
-    }
-};
+// The hub as the enemies reach it: deaths, bodies, bullets, melee hits and blasts are recorded and
+// stop there.
+inline const testing_support::RecordingHub::Roles kEnemyHubRoles{
+    .stub = {"EnemyDeath", "HeadShoot", "ClearBody", "CreateBullet", "EnemyMeleeAttack", "EnemyBlew"}};
 
 // A route with fixed points.
 class PatrolStub : public game::SpawnPointPatrol {
@@ -94,10 +64,12 @@ inline AnimationClipData clip(const std::string& name, float length, WrapMode wr
 
 struct EnemyScene {
     testing_support::TestWorld w;
-    HubFake hub;
+    testing_support::RecordingHub hub{kEnemyHubRoles};
 
     explicit EnemyScene(double frame = 0.25) {
         w.frameLength = frame;
+        hub.playerPos = Vector3(0.0f, 0.0f, 0.0f);
+        hub.spinePos = Vector3(0.0f, 1.0f, 0.0f);
         auto& ground = testing_support::addGround(w);
         ground.size = {60, 1, 60};
         ground.navigation = true;
