@@ -60,7 +60,7 @@ inline json readJson(const std::string& file) {
 
 // The shipped endless level with the bench's own releases: its waves and their points give way
 // to one held point, so its goal stays open, and a row of barrels stands across the lane.
-inline json benchLevel() {
+inline json benchLevel(int barrels) {
     json scene = readJson("scenes/Map(11).json");
     json kept = json::array();
     for (json& o : scene.at("objects")) {
@@ -78,7 +78,7 @@ inline json benchLevel() {
                     {"transform", {{"position", vec({0.0f, 1.0f, 52.0f})}}},
                     {"components", {{{"type", "SpawnPointFixed"}, {"enemyPrefab", {{"template", "GunSoldier"}}}}}}});
     const json barrel = readJson("templates/Barrel.json");
-    for (int i = 0; i < kBarrels; ++i) {
+    for (int i = 0; i < barrels; ++i) {
         json b = barrel;
         b["name"] = fmt::format("Barrel{}", i + 1);
         b["transform"] = {{"position", vec({-10.5f + 3.0f * static_cast<float>(i), 0.0f, 20.0f})}};
@@ -90,7 +90,8 @@ inline json benchLevel() {
 
 class EndlessLevel {
 public:
-    explicit EndlessLevel(bool bulletTime) {
+    // Without `blasts` the level has no barrels and no player grenades: the enemies and the bullets.
+    explicit EndlessLevel(bool bulletTime, bool blasts = true) : grenadeCount_(blasts ? kGrenades : 0) {
         platform::Prefs::useMemory();
         platform::resetProcess(true);
         app::registerAllTypes();
@@ -98,7 +99,7 @@ public:
         clock_ = std::make_shared<platform::ManualClock>();
         World::get().setClock(clock_);
         content_ = platform::Content::loadFolder(SHOOTER_DEFAULT_CONTENT);
-        content_->addSceneJson("EndlessBench", benchLevel());
+        content_->addSceneJson("EndlessBench", benchLevel(blasts ? kBarrels : 0));
         World::get().setContent(content_);
         if (!World::get().loadSceneNow("Database")) throw std::runtime_error("Database did not load");
         for (int i = 0; i < 2; ++i) frame();
@@ -119,7 +120,7 @@ public:
             if (!t) throw std::runtime_error("an enemy template is missing");
         if (!player_ || !bullet_ || !grenade_) throw std::runtime_error("no player, bullet or grenade");
         for (game::Explosive* x : platform::findAll<game::Explosive>()) barrels_.emplace_back(x);
-        if (static_cast<int>(barrels_.size()) != kBarrels) throw std::runtime_error("the barrels are not all there");
+        if (static_cast<int>(barrels_.size()) != (blasts ? kBarrels : 0)) throw std::runtime_error("the barrels are not all there");
         if (bulletTime) hub_->StartBulletTime();
         topUp();
         for (int i = 0; i < kWarmupFrames; ++i) {
@@ -138,7 +139,7 @@ public:
 
     bool needsTopUp() const {
         return hub_->GetCurEnemyNum() < kEnemies || player_->CurHP() < 0.5f * player_->HP ||
-               alive(flying_) < kBullets || alive(grenades_) < kGrenades || barrelDown();
+               alive(flying_) < kBullets || alive(grenades_) < grenadeCount_ || barrelDown();
     }
 
     void topUp() {
@@ -245,7 +246,7 @@ private:
         std::erase_if(grenades_, [](const platform::Ref<game::GrenadeParabolaPlayer>& g) { return !g; });
         const Vector3 from = player_->transform().position() + Vector3(0.0f, 1.5f, 0.0f);
         bool any = false;
-        while (static_cast<int>(grenades_.size()) < kGrenades) {
+        while (static_cast<int>(grenades_.size()) < grenadeCount_) {
             platform::GameObject* o = platform::instantiate(grenade_, from, platform::identityRotation());
             auto* g = o ? o->getComponent<game::GrenadeParabolaPlayer>() : nullptr;
             if (!g) throw std::runtime_error("the grenade template has no GrenadeParabolaPlayer");
@@ -260,6 +261,7 @@ private:
         return any;
     }
 
+    int grenadeCount_;
     platform::LogCapture log_;
     std::shared_ptr<platform::ManualClock> clock_;
     std::shared_ptr<platform::Content> content_;

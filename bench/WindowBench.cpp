@@ -1,5 +1,6 @@
 // The window's draw of a level at its enemy limit: the shipped endless level "Map(11)" at its limit
-// of 20 enemies (bench/EndlessLevel.h), drawn by the windowed host. Each iteration's time is the host's own draw of
+// of 20 enemies with 100 player bullets in flight (bench/EndlessLevel.h), without and with its
+// barrels and grenades going off, drawn by the windowed host. Each iteration's time is the host's own draw of
 // that frame, from the first GL call to glFinish; the game's frame and the swap are left out. Needs
 // a display: run under `xvfb-run -a -s '-screen 0 1280x720x24'` for Mesa's software OpenGL.
 #include <benchmark/benchmark.h>
@@ -53,14 +54,15 @@ void drawFrames(benchmark::State& state, bench::endless::EndlessLevel& level, ap
     state.SetLabel(host.renderer());
 }
 
+// Argument 1: with the barrels going off and the player's grenades; 0: the enemies and bullets alone.
 void BM_WindowDrawEndless(benchmark::State& state) {
-    bench::endless::EndlessLevel level(false);
+    bench::endless::EndlessLevel level(false, state.range(0) != 0);
     auto host = openWindow(state);
     if (!host) return;
     drawFrames(state, level, *host);
     host.reset();
     level.report(state);
 }
-BENCHMARK(BM_WindowDrawEndless)->Iterations(kDrawnFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowDrawEndless)->Arg(0)->Arg(1)->Iterations(kDrawnFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
