@@ -2,17 +2,21 @@
 #include "GameRegistry.h"
 #include "frontend/AchievementScript.h"
 #include "frontend/AchievementUI.h"
+#include "frontend/ButtonDecorations.h"
 #include "frontend/ButtonScript.h"
 #include "frontend/BuyObjectScript.h"
 #include "frontend/CountryScripts.h"
 #include "frontend/EnterLevelScript.h"
 #include "frontend/LevelListWidgets.h"
+#include "frontend/LevelSelectTabs.h"
 #include "frontend/LoadingMainScript.h"
 #include "frontend/MainMenuUIManagerScript.h"
 #include "frontend/MenuPanels.h"
 #include "frontend/MilitaryRankAndEquipScript.h"
 #include "frontend/OptionScript.h"
+#include "frontend/OptionSwitches.h"
 #include "frontend/SelectWaveScript.h"
+#include "frontend/SmallMenuWidgets.h"
 #include "frontend/StartMenu.h"
 #include "frontend/StartMenu_LoadingScript.h"
 #include "frontend/StoreItems.h"
@@ -94,6 +98,37 @@ ComponentTypes frontendTypes() {
     types.add<StoreItemWidget>();
     types.add<StorePageArrow>();
     types.add<StorePreviewButton>();
+    types.add<LeftAndRightRotationScript>();
+    types.add<LevelSelectTab>();
+    types.add<SelectLevel_MapScript>();
+    types.add<SelectLevel_AchievementScript>();
+    types.add<SelectLevel_MissionScript>();
+    types.add<SelectLevel_Mission_missionIconScript>();
+    types.add<SelectLevel_CameraAspectScript>();
+    types.add<SelectAchievementScript>();
+    types.add<AchievementIconMoveScript>();
+    types.add<SelectLevel_OptionScript>();
+    types.add<OptionPairButton>();
+    types.add<SelectLevel_Option_MusicScript>();
+    types.add<SelectLevel_Option_SoundScript>();
+    types.add<SelectLevel_Option_AutoAimScript>();
+    types.add<OptionHelper>();
+    types.add<OptionSwitch>();
+    types.add<OnOffSwitch>();
+    types.add<SelectMusicScript>();
+    types.add<SelectSoundScript>();
+    types.add<SelectQualityScript>();
+    types.add<SelectFullScreenScript>();
+    types.add<ButtonStateScript>();
+    types.add<ButtonFontColorScript>();
+    types.add<ButtonFontAndIconMoveScript>();
+    types.add<AttributeTitleScript>();
+    types.add<EnterAndCancelPromptScript>();
+    types.add<copter_DownScript>();
+    types.add<ConnectLogoInGameScript>();
+    types.add<Credits>();
+    types.add<iPhoneTune>();
+    types.add<CutScreenControl>();
     return types;
 }
 

@@ -16,9 +16,7 @@ BulletDamage bullet(float damage) { return BulletDamage("Gatling(Clone)", {0, 1,
 
 TEST(ArmorTest, OnlyBulletsHurtItAndItDiesOnceLeavingTheLevelAtOnce) {
     BomberScene s;
-    s.hub.playerPos = {0, 0, 30};
-    Armor& a = s.armor({0, 0, 0});
-    s.activate(*s.obj);
+    Armor& a = s.awake({0, 0, 30}, s.armor({0, 0, 0}));
     s.w.step();
     for (int i = 0; i < 20; ++i) a.Attacked(100.0f, "");
     EXPECT_FLOAT_EQ(a.HP, 50.0f);
@@ -65,9 +63,7 @@ TEST(ArmorTest, AttacksAtItsIntervalOnlyWhenFacingThePlayerAndTurnsOtherwise) {
     EXPECT_LT(platform::angle(side.obj->transform().forward(), Vector3(5, 3, 0) - side.obj->transform().position()), 5.0f);
 
     BomberScene far;
-    far.hub.playerPos = {0, 0, 25};
-    far.armor({0, 0, 0});
-    far.activate(*far.obj);
+    far.awake({0, 0, 25}, far.armor({0, 0, 0}));
     far.w.step(4);
     EXPECT_TRUE(BomberScene::anim(*far.obj).IsPlaying("Run"));
     EXPECT_GT(far.obj->transform().position().z, 0.1f);
@@ -75,9 +71,7 @@ TEST(ArmorTest, AttacksAtItsIntervalOnlyWhenFacingThePlayerAndTurnsOtherwise) {
 
 TEST(ArmorTest, BornDuringBulletTimeReturnsToItsEditorValues) {
     BomberScene s;
-    s.hub.playerPos = {0, 0, 30};
-    Armor& a = s.armor({0, 0, 0});
-    s.activate(*s.obj);
+    Armor& a = s.awake({0, 0, 30}, s.armor({0, 0, 0}));
     a.StartBulletTime();
     a.StartBulletTime();
     s.w.step();

@@ -46,9 +46,7 @@ TEST(BlewManTest, BlowsUpNextToALivingPlayer) {
 
 TEST(BlewManTest, RunsAtAPlayerOutOfReach) {
     BomberScene s;
-    s.hub.playerPos = {0, 0, 10};
-    s.bomber({0, 0, 0});
-    s.activate(*s.obj);
+    s.awake({0, 0, 10}, s.bomber({0, 0, 0}));
     s.w.step(3);
     EXPECT_TRUE(BomberScene::anim(*s.obj).IsPlaying("Run"));
     EXPECT_TRUE(s.obj->getComponent<NavMeshAgent>()->hasDestination());
@@ -57,9 +55,7 @@ TEST(BlewManTest, RunsAtAPlayerOutOfReach) {
 
 TEST(BlewManTest, HitTable) {
     BomberScene s;
-    s.hub.playerPos = {0, 0, 20};
-    BlewMan& b = s.bomber({0, 0, 0});
-    s.activate(*s.obj);
+    BlewMan& b = s.awake({0, 0, 20}, s.bomber({0, 0, 0}));
     s.w.step();
     const int kills = game::UIDatabaseScript::GetKillBlewManNum();
 
@@ -92,9 +88,7 @@ TEST(BlewManTest, HitTable) {
 
 TEST(BlewManTest, AreaDamageKillsAtZeroWithBloodAtTheSpine) {
     BomberScene s;
-    s.hub.playerPos = {0, 0, 20};
-    BlewMan& b = s.bomber({0, 0, 0});
-    s.activate(*s.obj);
+    BlewMan& b = s.awake({0, 0, 20}, s.bomber({0, 0, 0}));
     s.w.step();
     b.Attacked(10.0f, "RGP(Clone)");
     EXPECT_TRUE(b.IsDead());
@@ -105,9 +99,7 @@ TEST(BlewManTest, AreaDamageKillsAtZeroWithBloodAtTheSpine) {
 
 TEST(BlewManTest, BornDuringBulletTimeReturnsToItsEditorSpeeds) {
     BomberScene s;
-    s.hub.playerPos = {0, 0, 20};
-    BlewMan& b = s.bomber({0, 0, 0});
-    s.activate(*s.obj);
+    BlewMan& b = s.awake({0, 0, 20}, s.bomber({0, 0, 0}));
     b.StartBulletTime();  // as the hub does right after the release
     b.StartBulletTime();
     s.w.step();

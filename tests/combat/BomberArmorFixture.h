@@ -110,6 +110,14 @@ struct BomberScene : EnemyScene {
         return t;
     }
 
+    // The player at `playerAt`, then `made` (just built by bomber() or armor()) woken.
+    template <typename T>
+    T& awake(const Vector3& playerAt, T& made) {
+        hub.playerPos = playerAt;
+        activate(*obj);
+        return made;
+    }
+
     float speedOf(const std::string& c) { return anim(*obj).GetState(c)->speed; }
 };
 

@@ -63,6 +63,7 @@ Menu loadMenu(TestWorld& w, int soundStatus) {
     UIDatabaseScript::setMusicStatus(1);
     for (const auto& f : kSoundFields) Resources::addAudioClip("audio/" + f, 1.0f);
     Resources::addAudioClip("audio/bg", 10.0f);
+    for (const char* clip : {"hover", "click"}) Resources::addAudioClip(std::string("audio/") + clip, 0.2f);
     w.addScene("Menu", menuScene());
     EXPECT_TRUE(w.loadScene("Menu"));
     w.step();  // players added, clips loaded
