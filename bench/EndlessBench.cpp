@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../app/Game.h"
+#include "EnemyLevel.h"
 #include "combat/Bullet.h"
 #include "combat/Enemy.h"
 #include "combat/Explosive.h"
@@ -40,27 +40,21 @@ using nlohmann::json;
 using platform::Vector3;
 using platform::World;
 
+using bench::kBullets;
+using bench::kSampleEvery;
+using bench::kTimedFrames;
+using bench::kWarmupFrames;
+using bench::vec;
+
 constexpr int kEnemies = 20;  // the level's limit
-constexpr int kBullets = 100;
 constexpr int kGrenades = 4;
 constexpr int kBarrels = 8;
-constexpr int kWarmupFrames = 180;
-constexpr int kTimedFrames = 1200;  // 20 s of game time
-constexpr int kSampleEvery = 30;
 const char* const kKinds[] = {"GunSoldier", "GrenadeSoldier", "CloseSoldier", "Axeman", "BlewMan", "Armor", "Tank"};
-
-json vec(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
-
-json readJson(const std::string& file) {
-    std::ifstream in(std::string(SHOOTER_DEFAULT_CONTENT) + "/" + file);
-    if (!in) throw std::runtime_error("cannot read " + file);
-    return json::parse(in);
-}
 
 // The shipped endless level with the bench's own releases: its waves and their points give way
 // to one held point, so its goal stays open, and a row of barrels stands across the lane.
 json benchLevel() {
-    json scene = readJson("scenes/Map(11).json");
+    json scene = bench::readScene("Map(11)");
     json kept = json::array();
     for (json& o : scene.at("objects")) {
         const std::string n = o.value("name", "");
@@ -76,7 +70,7 @@ json benchLevel() {
     kept.push_back({{"name", "HeldPoint"},
                     {"transform", {{"position", vec({0.0f, 1.0f, 52.0f})}}},
                     {"components", {{{"type", "SpawnPointFixed"}, {"enemyPrefab", {{"template", "GunSoldier"}}}}}}});
-    const json barrel = readJson("templates/Barrel.json");
+    const json barrel = bench::readTemplate("Barrel");
     for (int i = 0; i < kBarrels; ++i) {
         json b = barrel;
         b["name"] = fmt::format("Barrel{}", i + 1);

@@ -68,12 +68,16 @@ constexpr int kSampleEvery = 30;    // frames between two samples of the counter
 
 inline json vec(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
 
-inline json readScene(const std::string& name) {
-    const std::string file = std::string(SHOOTER_DEFAULT_CONTENT) + "/scenes/" + name + ".json";
+// A shipped content file, e.g. readContent("scenes", "Map(11)").
+inline json readContent(const std::string& folder, const std::string& name) {
+    const std::string file = std::string(SHOOTER_DEFAULT_CONTENT) + "/" + folder + "/" + name + ".json";
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot read " + file);
     return json::parse(in);
 }
+
+inline json readScene(const std::string& name) { return readContent("scenes", name); }
+inline json readTemplate(const std::string& name) { return readContent("templates", name); }
 
 inline json* objectNamed(json& objects, const std::string& name) {
     for (json& o : objects)

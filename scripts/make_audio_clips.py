@@ -45,6 +45,12 @@ CLIPS = {
     "invalid": tone(180, 0.15, 0.5),
     "type": tone(2400, 0.03, 0.3, 0.003),
     "Tolvane story": tune([262, 330, 392, 330, 294, 349, 440, 349], 0.25),
+    "BookMark_touch": tone(600, 0.04, 0.3, 0.005),
+    "ButtonInvalid": tone(150, 0.12, 0.5),
+    "achievement": tune([523, 659, 784, 1047], 0.1),
+    "enterPrompt": tone(900, 0.08, 0.4),
+    "cancelPrompt": tone(500, 0.08, 0.4),
+    "copter": tune([90, 110] * 8, 0.1),
 }
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the menu scenes and the sprite atlases they draw from.
 
-Scenes: content/scenes/StartMenu.json, MainMenu.json, Loading.json, Loading_2.json and
-HowToPlay.json (a stand-in for the tutorial scene). Atlases: content/atlases/<name>.json, one table
+Scenes: content/scenes/StartMenu.json, MainMenu.json, Loading.json, Loading_2.json,
+CutSceneStart.json and CutSceneEnd.json (the tutorial level is scripts/make_how_to_play.py's). Atlases: content/atlases/<name>.json, one table
 of sprite names and pixel sizes per atlas, holding every sprite a scene names and every sprite the
 menu code sets by name.
 
@@ -246,12 +246,6 @@ def loading_scene():
                   introduce_text=ref("UI/Tip"),
                   weaponIcon=[ref(f"UI/Icons/weaponIcon{i}") for i in range(len(CAROUSEL))])
     return {"objects": [camera(), localization(), ui, obj("LoadingMainScript", [loader])]}
-
-
-def how_to_play_scene():
-    ui = obj("UI", [comp("UiRoot")], [
-        label("Placeholder", None, "Tutorial scene: a placeholder until the tutorial is built", (0, 0), 24)])
-    return {"objects": [camera(), localization(), database(), ui]}
 
 
 # --- the start menu ---------------------------------------------------------------------------
@@ -600,7 +594,8 @@ def main_menu_scene():
                           comp("IsolationButtonScript")]),
         buy_window(),
     ])
-    return {"objects": [
+    from tutorial_walkthrough import add_walkthrough  # the store walkthrough's hints and companions
+    return add_walkthrough({"objects": [
         camera(), localization(), database(), sounds,
         obj("Layout", [comp("msicPositionScript", wave_perPageDisplayNum=1,
                             waveArrow=[ref(f"{LIST}/waveTitle/ListFrame"), ref(f"{LIST}/waveTitle/leftArrow"),
@@ -614,7 +609,330 @@ def main_menu_scene():
                         comp("RotateCharacterScript")], [obj(c[0]) for c in CHARACTERS]),
         obj("CameraNoise"), obj("CameraSecurity"),
         ui,
-    ]}
+    ]})
+
+
+# --- front end II: tabs, button dressings, equipment preview, achievements, options, small ----
+# --- widgets, the cutscene scenes and the ads' objects in the menus ------------------------------
+# These functions only add to or adjust what the functions above build; they find the objects they
+# dress by name, so the scenes above stay as they are written.
+
+OPT = "Options"
+ACH = "Achievement"
+CUT = "Cutscene"
+WEAPON_IDS = [w[0] for w in WEAPONS]
+IDLE_CLIPS = ["MP9", "M-16", "Gatling", "DJ", "RPG", "AWP", "Gatlingmk2", "handgun", "lasergun", "RPG2"]
+# The 21 achievements: id, reward registered by its entry (ids "2" and "14" register none; their
+# entries show what the menu pays for them).
+ACHIEVEMENT_MONEY = [500, 10000, 300, 800, 1000, 2000, 600, 3000, 200, 1500, 1200, 800, 800, 1000, 300, 1000,
+                     700, 700, 1500, 1500, 5000]
+# The menu popup's pictures and texts: all weapons, all characters, 10000 earned in total.
+MENU_POPUPS = ["2", "14", "5"]
+
+
+def define_front_end_two_atlases():
+    sprite_size("MainMenu", "Mission_Light", 120, 56)
+    for n in ["Music_on", "Music_off", "sound_on", "sound_off", "quality_0", "quality_1", "quality_2", "FullScreen",
+              "normalScreen"]:
+        sprite_size(OPT, n, 56, 56)
+    for n in ["on", "on_touch", "off", "off_touch"]:
+        sprite_size(OPT, n, 80, 40)
+    sprite_size(OPT, "optionFrame", 520, 380)
+    sprite_size(OPT, "switchLight", 64, 64)
+    sprite_size(OPT, "help", 40, 40)
+    sprite_size(OPT, "promptFrame", 220, 60)
+    for n in ["turnLeft", "turnLeft_light", "turnRight", "turnRight_light"]:
+        sprite_size(OPT, n, 56, 56)
+    sprite_size(ACH, "achievementFrame", 620, 420)
+    for i in range(1, 22):
+        sprite_size(ACH, f"icon{i}_1", 64, 64)
+        sprite_size(ACH, f"icon{i}_2", 64, 64)
+    sprite_size(ACH, "progressBar", 240, 16)
+    sprite_size(ACH, "board", 420, 90)
+    for i, entry in enumerate(MENU_POPUPS):
+        sprite_size(ACH, f"popup_{i}", 64, 64)
+    sprite_size(CUT, "cutsceneBackground", 1280, 720)
+    for n in ["skip", "skip_light", "logo", "logo_light", "creditsFrame"]:
+        sprite_size(CUT, n, {"creditsFrame": 480}.get(n, 120), {"creditsFrame": 320}.get(n, 56))
+
+
+def find_object(scene, path):
+    """The object at "A/B/C" among the scene's roots."""
+    names = path.split("/")
+    level = scene["objects"]
+    for i, name in enumerate(names):
+        found = next((o for o in level if o["name"] == name), None)
+        if found is None:
+            raise SystemExit(f"no object {path}")
+        if i == len(names) - 1:
+            return found
+        level = found.setdefault("children", [])
+
+
+def component_of(o, kind):
+    return next(c for c in o["components"] if c["type"] == kind)
+
+
+def replace_object(scene, path, new):
+    parent_path, _, name = path.rpartition("/")
+    level = find_object(scene, parent_path)["children"] if parent_path else scene["objects"]
+    level[next(i for i, o in enumerate(level) if o["name"] == name)] = new
+
+
+def prompt(name, key, pos):
+    """A tooltip: a frame with a label, hidden until the pointer rests over its widget."""
+    return obj(name, children=[picture("Frame", OPT, "promptFrame", depth=85),
+                               label("Text", key, "", font=16, depth=86)], pos=pos, active=False)
+
+
+def sound_sources(names):
+    return [obj(n, [comp("SoundSource", name=clip, playOnAwake=False)]) for n, clip in names]
+
+
+def toast():
+    """The ads' "not ready" toast."""
+    return obj("BubbleInfo", [comp("BubbleInfoUGUI", m_Text=ref("BubbleInfo/Text"))],
+               [obj("Text", [comp("UiText")], active=False)])
+
+
+def tab_dressing(scene):
+    tabs = f"{UI}/Tabs"
+    for name in ["MapTab", "OptionTab", "MissionTab", "AchievementTab"]:
+        component_of(find_object(scene, f"{tabs}/{name}"), "ImageButton").pop("onClick", None)
+    parts = lambda name: dict(icon=ref(f"{tabs}/{name}/Icon"), font=ref(f"{tabs}/{name}/Caption"))
+    find_object(scene, f"{tabs}/MapTab")["components"] += [
+        comp("SelectLevel_MapScript", **parts("MapTab")), comp("ButtonStateScript", **parts("MapTab")),
+        comp("ButtonFontColorScript", font=ref(f"{tabs}/MapTab/Caption"))]
+    find_object(scene, f"{tabs}/OptionTab")["components"] += [
+        comp("SelectLevel_OptionScript"), comp("ButtonFontAndIconMoveScript", **parts("OptionTab"))]
+    find_object(scene, f"{tabs}/MissionTab")["components"].append(comp("SelectLevel_MissionScript"))
+    find_object(scene, f"{tabs}/AchievementTab")["components"].append(
+        comp("SelectLevel_AchievementScript", **parts("AchievementTab")))
+
+
+def mission_icons():
+    icons = []
+    for i in range(3):
+        path = f"{UI}/MissionPanel/MissionWindow/MissionIcon{i}"
+        icons.append(obj(f"MissionIcon{i}", [comp("Widget", depth=31), comp("WidgetCollider", size=[40, 40, 0]),
+                                              comp("SelectLevel_Mission_missionIconScript",
+                                                   missionIntroduce=ref(f"{path}/Introduce"), missionId=i)],
+                         [label("Introduce", "menu.missions", "", (0, -40), 16, 32, active=False)],
+                         pos=(-120 + 120 * i, -80)))
+    return icons
+
+
+def option_switch(name, kind, sprite, pos, **fields):
+    """A plain-scene switch: its own sprite is the icon, its hit box moves with it."""
+    path = f"{UI}/OptionPanel/Window/{name}"
+    fields.setdefault("button_Background", ref(f"{UI}/OptionPanel/Window/{name}Light"))
+    icon_field = "qualityIcon_GameObject" if kind == "SelectQualityScript" else "uiSprite_GameObject"
+    fields[icon_field] = ref(path)
+    w, h = ATLASES[OPT][sprite][:2]
+    return [obj(name, [comp("Sprite", atlas=OPT, spriteName=sprite, depth=42), comp("WidgetCollider"),
+                       comp(kind, **fields)], pos=pos, scale=(w, h)),
+            picture(f"{name}Light", OPT, "switchLight", pos, 41, active=False)]
+
+
+def option_pair(kind, row, y, key):
+    window = f"{UI}/OptionPanel/Window"
+    return [label(f"{row}Caption", key, "", (-160, y), 20, 41),
+            button(f"{row}On", OPT, "on", pos=(-20, y), depth=42, extra=[comp(kind, turnOnOrTurnOff=True)],
+                   children=[label("Caption", "options.on", "", font=16, depth=43)]),
+            button(f"{row}Off", OPT, "off", pos=(80, y), depth=42, extra=[comp(kind, turnOnOrTurnOff=False)],
+                   children=[label("Caption", "options.off", "", font=16, depth=43)])]
+
+
+def options_panel():
+    window = f"{UI}/OptionPanel/Window"
+    children = [picture("Frame", OPT, "optionFrame", depth=40)]
+    children += option_pair("SelectLevel_Option_MusicScript", "Music", 120, "options.music")
+    children += option_pair("SelectLevel_Option_SoundScript", "Sound", 60, "options.sound")
+    children += option_pair("SelectLevel_Option_AutoAimScript", "AutoAim", 0, "options.auto_aim")
+    children += option_switch("MusicSwitch", "SelectMusicScript", "Music_on", (-180, -90))
+    children += option_switch("SoundSwitch", "SelectSoundScript", "sound_on", (-90, -90))
+    children += option_switch("QualitySwitch", "SelectQualityScript", "quality_0", (0, -90))
+    children += option_switch("FullScreenSwitch", "SelectFullScreenScript", "FullScreen", (90, -90),
+                              uiLabel=ref(f"{window}/FullScreenLabel"), uiSprite=ref(f"{window}/FullScreenSwitch"))
+    children.append(label("FullScreenLabel", "4", "", (90, -140), 16, 41))
+    children.append(obj("Help", [comp("Sprite", atlas=OPT, spriteName="help", depth=42), comp("WidgetCollider"),
+                                 comp("OptionHelper", prompt=ref(f"{window}/HelpPrompt"))],
+                        pos=(200, 150), scale=(40, 40)))
+    children.append(prompt("HelpPrompt", "options.help", (0, 0)))
+    pair = lambda row, state: ref(f"{window}/{row}{state}", "ImageButton")
+    return obj("OptionPanel", [comp("OptionScript", option=ref(window),
+                                    turnOnMusicButton=pair("Music", "On"), turnOffMusicButton=pair("Music", "Off"),
+                                    turnOnSoundButton=pair("Sound", "On"), turnOffSoundButton=pair("Sound", "Off"),
+                                    turnOnAutoAimButton=pair("AutoAim", "On"),
+                                    turnOffAutoAimButton=pair("AutoAim", "Off"))],
+               [obj("Window", children=children, pos=(60, 0))])
+
+
+def achievements_panel():
+    panel = f"{UI}/AchievementPanel"
+    entries = f"{panel}/Entries"
+    children = [picture("Frame", ACH, "achievementFrame", (0, 20), 30)]
+    for n in range(21):
+        aid = str(n + 1)
+        x, y = -240 + 80 * (n % 7), 170 - 80 * (n // 7)
+        children.append(button(f"achievement_{n}", ACH, f"icon{aid}_1", pos=(x, y), depth=32, extra=[
+            comp("SelectAchievementScript", id=aid, name_string=f"achievement.name_{aid}",
+                 introduce_string=f"achievement.intro_{aid}", money=ACHIEVEMENT_MONEY[n],
+                 _name=ref(f"{entries}/DetailName"), _introduce=ref(f"{entries}/DetailIntro"),
+                 _money=ref(f"{entries}/DetailMoney"), progress=ref(f"{panel}/Progress")),
+            comp("AchievementIconMoveScript")]))
+    # The detail texts: their keys are put on by the entries.
+    children += [label("DetailName", "", "", (-120, -90), 22, 33), label("DetailIntro", "", "", (-120, -125), 18, 33),
+                 label("DetailMoney", None, "", (200, -90), 22, 33), label("CoinNum", None, "", (200, 200), 22, 33)]
+    # Outside the entries' panel, which is shown again with its children every frame.
+    progress = obj("Progress", children=[
+        obj("Bar", [comp("Slider")], [picture("Fill", ACH, "progressBar", depth=33)]),
+        label("Value", None, "", (0, -24), 16, 34)], pos=(-120, -165), active=False)
+    return obj("AchievementPanel", [comp("AchievementScript", achievement=ref(entries), getCoinNum=ref(f"{entries}/CoinNum"),
+                                         achievementUI=ref("UI/AchievementPopup"),
+                                         ani_Board=ref("UI/AchievementPopup/Board"))],
+               [obj("Entries", children=children, pos=(60, 0)), progress])
+
+
+def achievement_popup():
+    popup = "UI/AchievementPopup"
+    clips = [{"name": "achivementAnimShow", "length": 0.5}, {"name": "achivementAnimHide", "length": 0.6}]
+    board = obj("Board", [comp("Animation", clips=clips, playAutomatically=False)], [
+        picture("Frame", ACH, "board", depth=80),
+        label("Text", None, "", (20, 10), 18, 82),
+        label("Reward", None, "", (20, -20), 18, 82),
+    ] + [picture(f"Sprite{i}", ACH, f"popup_{i}", (-160, 0), 81, active=False) for i in range(len(MENU_POPUPS))],
+        pos=(0, 250), active=False)
+    return obj("AchievementPopup", [
+        comp("SoundSource", name="achievement", playOnAwake=False),
+        comp("AchievementUI", label=ref(f"{popup}/Board/Text"), reward=ref(f"{popup}/Board/Reward"),
+             sprites=[ref(f"{popup}/Board/Sprite{i}") for i in range(len(MENU_POPUPS))],
+             descriptions=[f"achievement.name_{e}" for e in MENU_POPUPS], board=ref(f"{popup}/Board"))], [board])
+
+
+def equipment_preview():
+    """The 3D preview: each model holds every weapon model under its hand bone, plays the idle
+    clips; a box before it starts the drag."""
+    def model(cid):
+        clips = [{"name": c, "length": 1.0} for c in IDLE_CLIPS]
+        weapons = [obj(w, [comp("MeshRenderer", mesh="box", size=[0.1, 0.15, 0.5])]) for w in WEAPON_IDS]
+        return obj(cid, [comp("Animation", clips=clips, clip="MP9", playAutomatically=True)], [
+            obj("Body", [comp("MeshRenderer", mesh="capsule", size=[0.5, 1.8, 0.5])]),
+            obj("Bip01", children=[obj("Bip01 R Hand", children=weapons, pos=(0.3, 0.2, 0.3))])], active=False)
+    preview = obj("Preview", [
+        comp("MilitaryRankAndEquipScript", character=[ref(f"Preview/Models/{c[0]}") for c in CHARACTERS],
+             equipFence=ref(f"{STORE}/StoreTitle/EquipFence"), viceEquipFence=ref(f"{STORE}/StoreTitle/ViceEquipFence")),
+        comp("RotateCharacterScript", target=ref("Preview/Models"), JudgeRotateCharacter=ref("Preview/Judge")),
+        comp("Animation", clips=[{"name": "DJ", "length": 1.0}], playAutomatically=False)],
+        [obj("Models", children=[model(c[0]) for c in CHARACTERS]),
+         obj("Judge", [comp("BoxCollider", size=[1.2, 2.0, 1.0])], pos=(0, 0.9, 0))], pos=(-2.5, -1, 6))
+    preview["transform"]["euler"] = [0, 180, 0]
+    return preview
+
+
+def equip_markers():
+    def fence(name, y):
+        return obj(name, children=[picture(w, M, w, (0, 0), 21) for w in WEAPON_IDS], pos=(-460, y))
+    turn = lambda name, side, x: button(name, OPT, side, side + "_light", pos=(x, -120), depth=21,
+                                        extra=[comp("LeftAndRightRotationScript", name="left" if side == "turnLeft" else "right")])
+    return [fence("EquipFence", 60), fence("ViceEquipFence", -20), turn("TurnLeft", "turnLeft", -520),
+            turn("TurnRight", "turnRight", -400)]
+
+
+def dress_main_menu(scene):
+    tab_dressing(scene)
+    replace_object(scene, f"{UI}/OptionPanel", options_panel())
+    replace_object(scene, f"{UI}/AchievementPanel", achievements_panel())
+    replace_object(scene, "Preview", equipment_preview())
+    find_object(scene, f"{STORE}/StoreTitle")["children"] += equip_markers()
+    find_object(scene, f"{UI}/MissionPanel/MissionWindow")["components"].append(comp("EnterAndCancelPromptScript"))
+    find_object(scene, f"{UI}/MissionPanel/MissionWindow")["children"] += mission_icons()
+    home = find_object(scene, f"{UI}/TopBar/Home")
+    home["components"].append(comp("AttributeTitleScript", prompt=ref(f"{UI}/HomePrompt")))
+    find_object(scene, f"{UI}/TopBar")["components"] = [comp("iPhoneTune")]
+    ui = find_object(scene, UI)
+    ui["children"].append(prompt("HomePrompt", "menu.home_tip", (0, 0)))
+    ui["children"].append(achievement_popup())
+    sounds = find_object(scene, "MusicAndSoundManagerScript")
+    manager = component_of(sounds, "MusicAndSoundManagerScript")
+    for field, clip in [("getAchievement", "achievement"), ("AchievementButton_Sound", "hover"),
+                        ("enterPrompt", "enterPrompt"), ("cancelPrompt", "cancelPrompt")]:
+        sounds["children"] += sound_sources([(field, clip)])
+        manager[field] = ref(f"MusicAndSoundManagerScript/{field}")
+    scene["objects"] += [toast(), obj("CapScreen", [comp("CapScreen")]),
+                         obj("CameraAspect", [comp("SelectLevel_CameraAspectScript", camera=ref("Main Camera"))])]
+    return scene
+
+
+def start_menu_switch(name, kind, sprite, x, **fields):
+    """A start-menu switch: an image button whose child sprite is the icon."""
+    fields["qualityIcon_GameObject" if kind == "SelectQualityScript" else "uiSprite_GameObject"] = ref(f"UI/{name}")
+    return button(name, OPT, sprite, pos=(x, 300), depth=30, extra=[comp(kind, **fields)])
+
+
+def dress_start_menu(scene):
+    ui = find_object(scene, "UI")
+    music = start_menu_switch("Music", "SelectMusicScript", "Music_on", -540)
+    music["components"].append(comp("AttributeTitleScript", prompt=ref("UI/MusicPrompt")))
+    ui["children"] += [music, start_menu_switch("Sound", "SelectSoundScript", "sound_on", -460),
+                       start_menu_switch("Quality", "SelectQualityScript", "quality_0", -380),
+                       start_menu_switch("FullScreen", "SelectFullScreenScript", "FullScreen", -300,
+                                         uiLabel=ref("UI/FullScreenLabel")),
+                       label("FullScreenLabel", "4", "", (-300, 255), 14, 31),
+                       prompt("MusicPrompt", "start.music_tip", (0, 0))]
+    return scene
+
+
+def cutscene_sounds():
+    fields = [("Type_Sound", "type"), ("enterPrompt", "enterPrompt"), ("cancelPrompt", "cancelPrompt"),
+              ("copter_DownSound", "copter")]
+    manager = comp("MusicAndSoundManagerScript",
+                   **{f: ref(f"MusicAndSoundManagerScript/{f}") for f, _ in fields})
+    return obj("MusicAndSoundManagerScript", [manager], sound_sources(fields))
+
+
+def cutscene(story_key, exit_button, extra_ui=(), extra_objects=()):
+    """A cutscene: its story typed over the background while the helicopter comes down, and its
+    exit button."""
+    flight = [{"name": "fly", "length": 6.0}]
+    ui = obj("UI", [comp("UiRoot")], [
+        picture("Background", CUT, "cutsceneBackground", depth=-10),
+        label("Story", story_key, "", (0, 120), 24, 5, extra=[comp("TypewriterEffectPro", charsPerSecond=30)]),
+        obj("StoryWindow", [comp("EnterAndCancelPromptScript")]),
+        exit_button,
+    ] + list(extra_ui))
+    return {"objects": [camera(), localization(), database(), cutscene_sounds(),
+                        obj("ButtonScript", [comp("ButtonScript")]),
+                        obj("Helicopter", [comp("copter_DownScript"),
+                                           comp("Animation", clips=flight, clip="fly", playAutomatically=True),
+                                           comp("MeshRenderer", mesh="box", size=[3, 1, 6])], pos=(0, 4, 20)),
+                        ui] + list(extra_objects)}
+
+
+def cutscene_start_scene():
+    skip = button("Skip", CUT, "skip", "skip_light", pos=(480, -300), depth=20,
+                  extra=[comp("ButtonSound", hoverAudioName="hover", clickAudioName="click"), comp("CutScreenControl")],
+                  children=[label("Caption", "cutscene.skip", "", font=20, depth=21)])
+    return cutscene("cutscene.start_story", skip)
+
+
+def cutscene_end_scene():
+    leave = button("Continue", CUT, "skip", "skip_light", pos=(480, -300), depth=20,
+                   extra=[comp("ButtonSound", hoverAudioName="hover", clickAudioName="click")],
+                   children=[label("Caption", "cutscene.continue", "", font=20, depth=21)])
+    component_of(leave, "ImageButton")["onClick"] = [
+        {"target": ref("CutScreenControl"), "component": "CutScreenControl", "method": "ReturnToMainMenu"}]
+    logo = button("Logo", CUT, "logo", "logo_light", pos=(-480, -300), depth=20, extra=[comp("ConnectLogoInGameScript")])
+    component_of(logo, "ImageButton")["onClick"] = [
+        {"target": ref("UI/Logo"), "component": "ConnectLogoInGameScript", "method": "connectTo",
+         "argType": "string", "stringArg": "portal.example.com"}]
+    credits = obj("CreditsPanel", children=[picture("Frame", CUT, "creditsFrame", depth=50),
+                                            label("Text", "cutscene.credits", "", font=20, depth=51)], active=False)
+    return cutscene("cutscene.end_story", leave, [logo, credits],
+                    [obj("CutScreenControl", [comp("CutScreenControl")]),
+                     obj("Credits", [comp("Credits", credit=ref("UI/CreditsPanel"))])])
+
+# --- end of front end II ---------------------------------------------------------------------------
 
 
 # --- output ---------------------------------------------------------------------------------------
@@ -626,12 +944,14 @@ def text_of(data):
 
 def outputs():
     define_atlases()
+    define_front_end_two_atlases()
     files = {
-        "scenes/StartMenu.json": start_menu_scene(),
-        "scenes/MainMenu.json": main_menu_scene(),
+        "scenes/StartMenu.json": dress_start_menu(start_menu_scene()),
+        "scenes/MainMenu.json": dress_main_menu(main_menu_scene()),
+        "scenes/CutSceneStart.json": cutscene_start_scene(),
+        "scenes/CutSceneEnd.json": cutscene_end_scene(),
         "scenes/Loading.json": loading_scene(),
         "scenes/Loading_2.json": loading_scene(),
-        "scenes/HowToPlay.json": how_to_play_scene(),
     }
     for atlas, table in sorted(ATLASES.items()):
         files[f"atlases/{atlas}.json"] = {"sprites": dict(sorted(table.items()))}

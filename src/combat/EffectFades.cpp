@@ -1,6 +1,7 @@
 #include "combat/EffectFades.h"
 
 #include "platform/Fields.h"
+#include "platform/Sequence.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/render/Material.h"
@@ -21,6 +22,12 @@ float fade(platform::Material& m, float amount) {
     return c.a;
 }
 
+// Fading starts a second after the effect's first frame.
+platform::Sequence switchOnAfterASecond(bool* flag) {
+    co_await platform::wait_seconds(1.0f);
+    *flag = true;
+}
+
 }  // namespace
 
 void FireFade::fields(platform::Fields& f) {
@@ -29,12 +36,7 @@ void FireFade::fields(platform::Fields& f) {
     f("smokeDestroyTime", smokeDestroyTime);
 }
 
-void FireFade::Start() { startSequence(FadeLater()); }
-
-platform::Sequence FireFade::FadeLater() {
-    co_await platform::wait_seconds(1.0f);
-    fading = true;
-}
+void FireFade::Start() { startSequence(switchOnAfterASecond(&fading)); }
 
 void FireFade::Update() {
     if (!fading) return;
@@ -57,12 +59,7 @@ void Move::fields(platform::Fields& f) {
     f("smokeDestroyTime", smokeDestroyTime);
 }
 
-void Move::Start() { startSequence(FadeLater()); }
-
-platform::Sequence Move::FadeLater() {
-    co_await platform::wait_seconds(1.0f);
-    fading = true;
-}
+void Move::Start() { startSequence(switchOnAfterASecond(&fading)); }
 
 void Move::Update() {
     const float dt = platform::Time::deltaTime();

@@ -6,7 +6,6 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/LogOnce.h"
-#include "platform/Sequence.h"
 
 namespace platform {
 class ParticleRenderer;
@@ -25,7 +24,6 @@ public:
     void Update() override;
 
 private:
-    platform::Sequence FadeLater();
     bool fading = false;
     platform::OnceLog onceLog;
 };
@@ -45,7 +43,6 @@ public:
     void Update() override;
 
 private:
-    platform::Sequence FadeLater();
     bool fading = false;
 };
 

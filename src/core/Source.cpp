@@ -1,12 +1,7 @@
 #include "core/Source.h"
 
 #include "core/AssetBundleManager.h"
-#include "core/AudioBundle.h"
-#include "core/ButtonSound.h"
-#include "core/LoadBundleSound.h"
-#include "core/MusicAndSoundManagerScript.h"
 #include "core/UIDatabaseScript.h"
-#include "platform/Content.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -123,17 +118,6 @@ void MusicSource::Update() {
         p->Play();
         played = true;
     }
-}
-
-void registerAudioComponents() {
-    using platform::ComponentRegistry;
-    ComponentRegistry::add<Source>();
-    ComponentRegistry::add<SoundSource>();
-    ComponentRegistry::add<MusicSource>();
-    ComponentRegistry::add<MusicAndSoundManagerScript>();
-    ComponentRegistry::add<LoadBundleSound>();
-    ComponentRegistry::add<AudioBundle>();
-    ComponentRegistry::add<ButtonSound>();
 }
 
 }  // namespace game

@@ -62,8 +62,4 @@ public:
     void Update() override;
 };
 
-// Registers the sound components, the menu sound manager, the bundle components and the button
-// sound with the scene-data loader.
-void registerAudioComponents();
-
 }  // namespace game

@@ -34,7 +34,7 @@ bool isPause(char32_t c) { return c == U'!' || c == U'.' || c == U'?' || c == U'
 // --- shared -----------------------------------------------------------------------------------
 
 void TypewriterBase::fields(platform::Fields& f) {
-    Base::fields(f);
+    Behaviour::fields(f);
     f("charsPerSecond", charsPerSecond);
 }
 

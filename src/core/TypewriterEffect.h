@@ -11,9 +11,8 @@
 
 namespace game {
 
-// What the four share: the label, the text and the reveal step.
+// What the four share: the label, the text and the reveal step. Not a component type of its own.
 class TypewriterBase : public platform::Behaviour {
-    PLATFORM_COMPONENT(TypewriterBase, platform::Behaviour)
 public:
     int charsPerSecond = 40;
     platform::Ref<platform::ui::Label> mLabel;

@@ -4,6 +4,8 @@
 #include "frontend/ButtonScript.h"
 #include "frontend/MainMenuUIManagerScript.h"
 #include "platform/Text.h"
+#include "platform/Transform.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
 
@@ -37,6 +39,38 @@ void showOnButton(platform::ui::ImageButton* button, platform::ui::Sprite* sprit
         sprite->setSpriteName(name);
         sprite->MakePixelPerfect();
     }
+}
+
+std::string highlighted(const std::string& name, bool on) {
+    for (const char* plain : {"achievement", "map", "shop"}) {
+        const std::string light = std::string(plain) + "HighLight";
+        if (on && name == plain) return light;
+        if (!on && name == light) return plain;
+    }
+    return name;
+}
+
+void highlightIcon(platform::Transform* icon, bool on) {
+    if (!icon) return;
+    if (auto* s = icon->gameObject().getComponent<platform::ui::Sprite>()) {
+        const std::string next = highlighted(s->spriteName(), on);
+        if (next != s->spriteName()) s->setSpriteName(next);
+    }
+}
+
+void restAndRaised(platform::Transform* t, float rise, platform::Vector3& rest, platform::Vector3& raised,
+                   platform::Ref<platform::ui::Sprite>* sprite) {
+    if (!t) return;
+    rest = t->localPosition();
+    raised = rest + platform::Vec3::up * rise;
+    if (sprite) *sprite = t->gameObject().getComponent<platform::ui::Sprite>();
+}
+
+std::optional<platform::Vector2> tooltipPoint(const platform::Vector3& pointer) {
+    const float halfW = static_cast<float>(platform::Screen::width()) / 2.0f;
+    const float halfH = static_cast<float>(platform::Screen::height()) / 2.0f;
+    if (halfW <= 0.0f || halfH <= 0.0f) return std::nullopt;
+    return platform::Vector2((pointer.x - halfW) * 350.0f / halfW, (pointer.y - halfH) * 255.0f / halfH);
 }
 
 }  // namespace game::menu

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/LogOnce.h"
+#include "platform/math.h"
 
 namespace platform::ui {
 class Localize;
@@ -53,6 +54,21 @@ std::string titled(const std::string& title, const std::string& value, const std
 
 // The sprite and the image button's three names all set to `name`, made pixel-perfect.
 void showOnButton(platform::ui::ImageButton* button, platform::ui::Sprite* sprite, const std::string& name);
+
+// A tab icon's highlight name: "achievement", "map" and "shop" gain "HighLight" when `on` and
+// lose it when not; any other name is left alone.
+std::string highlighted(const std::string& name, bool on);
+// The sprite on `icon`'s object renamed by `highlighted`; written only when the name changes.
+void highlightIcon(platform::Transform* icon, bool on);
+
+// `t`'s local position as its rest point and `rise` above it as its raised point, with the sprite
+// on its object when asked; nothing when `t` is none.
+void restAndRaised(platform::Transform* t, float rise, platform::Vector3& rest, platform::Vector3& raised,
+                   platform::Ref<platform::ui::Sprite>* sprite = nullptr);
+
+// The local tooltip point for a pointer in screen pixels: the screen's centre maps to (0, 0) and
+// its edges to ±350 across and ±255 up; none while the screen has no width or height.
+std::optional<platform::Vector2> tooltipPoint(const platform::Vector3& pointer);
 
 }  // namespace menu
 }  // namespace game

@@ -272,9 +272,13 @@ void StartMenuTextLabel::displayLight(bool judge) {
     if (judge) l->transform().setLocalPosition(transform().localPosition());
 }
 
-// The button sounds play their clips; until they do these only mark the moments.
-void StartMenuTextLabel::hoverSound() {}
-void StartMenuTextLabel::pressSound() {}
+// The image button's own sounds.
+void StartMenuTextLabel::hoverSound() {
+    if (ButtonSound* s = buttonSound.get()) s->OnHover(true);
+}
+void StartMenuTextLabel::pressSound() {
+    if (ButtonSound* s = buttonSound.get()) s->OnPress(true);
+}
 
 void StartMenuTextLabel::OnMouseEnter() { hoverSound(); }
 void StartMenuTextLabel::OnMouseOver() { displayLight(true); }

@@ -38,23 +38,6 @@ const Vector3 kUp(0, 1, 0), kDown(0, -1, 0);
 
 void moveTo(platform::Transform& t, const Vector3& p) { t.setLocalPosition(p); }
 
-// The icon's highlight name for a plain name, and back.
-std::string highlighted(const std::string& name, bool on) {
-    for (const char* plain : {"achievement", "map", "shop"}) {
-        const std::string light = std::string(plain) + "HighLight";
-        if (on && name == plain) return light;
-        if (!on && name == light) return plain;
-    }
-    return name;
-}
-
-void setIconSprite(platform::Transform* icon, bool on) {
-    if (!icon) return;
-    if (Sprite* s = icon->gameObject().getComponent<Sprite>()) {
-        const std::string next = highlighted(s->spriteName(), on);
-        if (next != s->spriteName()) s->setSpriteName(next);
-    }
-}
 }  // namespace
 
 StorePage storePage(const StoreScript& store, int category) {
@@ -130,7 +113,7 @@ void SelectLevel_StoreScript::LateUpdate() {
         }
         if (platform::Transform* i = icon.get()) {
             moveTo(*i, iconEndPoint);
-            setIconSprite(i, true);
+            menu::highlightIcon(i, true);
         }
         if (platform::Transform* t = font.get()) moveTo(*t, fontEndPoint);
         selectStatusJudge = true;
@@ -144,7 +127,7 @@ void SelectLevel_StoreScript::LateUpdate() {
         selectStatusJudge = false;
         if (platform::Transform* i = icon.get()) {
             moveTo(*i, iconStartPoint);
-            setIconSprite(i, false);
+            menu::highlightIcon(i, false);
         }
         if (platform::Transform* t = font.get()) moveTo(*t, fontStarePoint);
         moveTo(transform(), gameObject_startPoint);

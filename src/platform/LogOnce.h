@@ -1,7 +1,7 @@
 #pragma once
 // "Check, log once, skip": game code checks the faults it documents, logs each one the first time
 // and skips the step. "Once" is per component instance and text: two guns cloned from one template
-// each report their own missing part, and a text that names what is missing logs once per name.
+// each report their own missing muzzle, and a text that names what is missing logs once per name.
 //
 // A plain class (no component) keeps a `OnceLog` member, so "once" is per instance of that class;
 // class-wide (static) code keeps a static `OnceLog`. Every `OnceLog` forgets what it logged at the

@@ -1,6 +1,5 @@
-// Registers this subsystem's component types with the scene-data loader.
+// The component classes of this folder, for the scene-data loader.
 #include "GameRegistry.h"
-#include "platform/Content.h"
 #include "services/AdmobScript.h"
 #include "services/BubbleInfoUGUI.h"
 #include "services/CapScreen.h"
@@ -11,15 +10,16 @@
 
 namespace game {
 
-void registerServicesTypes() {
-    using platform::ComponentRegistry;
-    ComponentRegistry::add<AdmobScript>();
-    ComponentRegistry::add<BubbleInfoUGUI>();
-    ComponentRegistry::add<CapScreen>();
-    ComponentRegistry::add<DontDestory>();
-    ComponentRegistry::add<QmPlinkAds>();
-    ComponentRegistry::add<TalkingDataScript>();
-    ComponentRegistry::add<iOSTracking>();
+ComponentTypes servicesTypes() {
+    ComponentTypes types{"services", {}};
+    types.add<AdmobScript>();
+    types.add<BubbleInfoUGUI>();
+    types.add<CapScreen>();
+    types.add<DontDestory>();
+    types.add<QmPlinkAds>();
+    types.add<TalkingDataScript>();
+    types.add<iOSTracking>();
+    return types;
 }
 
 }  // namespace game

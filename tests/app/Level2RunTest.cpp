@@ -10,6 +10,7 @@
 
 #include "../../app/Game.h"
 #include "../../app/Script.h"
+#include "ScriptedLevel.h"
 #include "combat/CloseSoldier.h"
 #include "combat/GunSoldier.h"
 #include "combat/Player.h"
@@ -23,7 +24,6 @@
 #include "platform/Prefs.h"
 #include "platform/World.h"
 #include "platform/ui/Label.h"
-#include "ScriptedLevel.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -44,7 +44,7 @@ struct Frame {
     platform::Vector3 playerPos{0.0f};
 };
 
-class Level2Run : public ::testing::Test {
+class Level2RunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scripted_level::openContent(tw);
@@ -99,7 +99,7 @@ protected:
     std::map<std::string, std::string> lastLabels;
 };
 
-TEST_F(Level2Run, BothSpawnPointsAreClearedTheGoalCompletesAndTheWinScreenPaysOnce) {
+TEST_F(Level2RunTest, BothSpawnPointsAreClearedTheGoalCompletesAndTheWinScreenPaysOnce) {
     const float purseBefore = platform::Prefs::getFloat("currentMoney");
     play();
     ASSERT_FALSE(frames.empty());

@@ -12,6 +12,7 @@
 
 #include "../../app/Game.h"
 #include "../../app/Script.h"
+#include "ScriptedLevel.h"
 #include "combat/Bullet.h"
 #include "combat/GunSoldier.h"
 #include "combat/Player.h"
@@ -29,7 +30,6 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/ui/Label.h"
-#include "ScriptedLevel.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -75,7 +75,7 @@ struct Frame {
     }
 };
 
-class Level3Run : public ::testing::Test {
+class Level3RunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scripted_level::openContent(tw);
@@ -149,7 +149,7 @@ protected:
     std::vector<std::map<std::string, std::string>> lossLabels;
 };
 
-TEST_F(Level3Run, KilledTwiceRetryResetsTheLevelInPlaceAndQuitLeavesThroughLoading) {
+TEST_F(Level3RunTest, KilledTwiceRetryResetsTheLevelInPlaceAndQuitLeavesThroughLoading) {
     const float purseBefore = platform::Prefs::getFloat("currentMoney");
     play();
     ASSERT_FALSE(frames.empty());

@@ -19,6 +19,7 @@
 #include "../../app/Game.h"
 #include "../../app/LevelTarget.h"
 #include "../../app/Script.h"
+#include "ScriptedLevel.h"
 #include "combat/Bullet.h"
 #include "combat/Player.h"
 #include "combat/ShooterGameCamera.h"
@@ -26,7 +27,6 @@
 #include "platform/Content.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "ScriptedLevel.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -56,7 +56,7 @@ struct Frame {
     Target target, hidden;
 };
 
-class LevelRun : public ::testing::Test {
+class LevelRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scripted_level::openContent(tw);
@@ -125,7 +125,7 @@ protected:
     std::set<std::uint64_t> sparksSeen;
 };
 
-TEST_F(LevelRun, TheScriptedRoadWalksTurnsSwitchesReloadsAndHits) {
+TEST_F(LevelRunTest, TheScriptedRoadWalksTurnsSwitchesReloadsAndHits) {
     play();
     ASSERT_FALSE(frames.empty());
 
@@ -177,7 +177,7 @@ TEST_F(LevelRun, TheScriptedRoadWalksTurnsSwitchesReloadsAndHits) {
     tw.expectLog(LogLevel::Info, "Final health of Hidden: 500/500 after 0 hits (0 in the head)");
 }
 
-TEST_F(LevelRun, WithoutTheWallTheLastBurstHitsTheTargetBehindIt) {
+TEST_F(LevelRunTest, WithoutTheWallTheLastBurstHitsTheTargetBehindIt) {
     platform::destroy(GameObject::find("Scene/WallRight"));
     play();
     ASSERT_FALSE(frames.empty());
@@ -195,7 +195,7 @@ std::string quoted(const std::string& s) {
     return q + "'";
 }
 
-TEST(LevelRunGame, PrintsTheHitsAndTheFinalHealth) {
+TEST(LevelRunGameTest, PrintsTheHitsAndTheFinalHealth) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(::testing::TempDir()) / ("level_run_" + std::to_string(::getpid()));
     fs::create_directories(dir);

@@ -43,7 +43,7 @@ struct Frame {
     float playerHp = 0.0f;
 };
 
-class Map11Run : public map_run::MapRun<Frame> {
+class Map11RunTest : public map_run::MapRun<Frame> {
 protected:
     void SetUp() override { enter("Map(11)", kLevelIndex); }
 
@@ -66,7 +66,7 @@ protected:
 
 };
 
-TEST_F(Map11Run, TwentyFiveWavesWithTheBannerBetweenThemThenQuitThroughThePauseScreen) {
+TEST_F(Map11RunTest, TwentyFiveWavesWithTheBannerBetweenThemThenQuitThroughThePauseScreen) {
     scripted_level::play(tw, "Map(11)", [this] { frames.push_back(sample()); });
     ASSERT_FALSE(frames.empty());
 

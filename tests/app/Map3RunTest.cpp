@@ -39,7 +39,7 @@ struct Frame {
     bool winShown = false;
 };
 
-class Map3Run : public map_run::MapRun<Frame> {
+class Map3RunTest : public map_run::MapRun<Frame> {
 protected:
     void SetUp() override { enter("Map(3)", kLevelIndex); }
 
@@ -67,7 +67,7 @@ protected:
     std::map<std::string, std::string> winLabels;
 };
 
-TEST_F(Map3Run, ThreeWavesWithTheBannerBetweenThemThenThePatrolledGate) {
+TEST_F(Map3RunTest, ThreeWavesWithTheBannerBetweenThemThenThePatrolledGate) {
     scripted_level::play(tw, "Map(3)", [this] {
         frames.push_back(sample());
         if (frames.back().winShown) winLabels = scripted_level::resultLabels(kWin);

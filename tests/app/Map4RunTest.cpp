@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MapRunFixture.h"
 #include "ScriptedLevel.h"
 #include "combat/Buff.h"
 #include "combat/Explosive.h"
@@ -58,16 +59,9 @@ struct Frame {
     int uiStatus = -1;
 };
 
-class Map4Run : public ::testing::Test {
+class Map4RunTest : public map_run::MapRun<Frame> {
 protected:
-    void SetUp() override {
-        scripted_level::openContent(tw);
-        scripted_level::writeFirstRunDefaults(tw);
-        platform::Prefs::setInt("completeHowToPlay", 1);
-        game::MessageCenter::Instance().CurLevel(kLevelIndex);
-        ASSERT_TRUE(tw.world().loadSceneNow("Map(4)"));
-        purseBefore = platform::Prefs::getFloat("currentMoney");
-    }
+    void SetUp() override { enter("Map(4)", kLevelIndex); }
 
     void play() {
         scripted_level::play(tw, "Map(4)", [this] {
@@ -106,22 +100,14 @@ protected:
         }
         if (auto* g = platform::findFirst<game::KillAllEnemy>()) f.goalDone = g->IsCompleted();
         if (auto* g = platform::findFirst<game::EnterDestination>()) f.gateDone = g->IsCompleted();
-        if (auto* hud = platform::findFirst<game::InGameUIMain>()) f.uiStatus = hud->GetUIStatus();
+        f.uiStatus = map_run::hudFrame().uiStatus;
         return f;
     }
 
-    int firstFrame(const std::function<bool(const Frame&)>& pred, int from = 0) const {
-        return scripted_level::firstFrame(frames, pred, from);
-    }
-    const Frame& at(int i) const { return frames.at(static_cast<std::size_t>(i)); }
-
-    testing_support::TestWorld tw;
-    std::vector<Frame> frames;
     std::map<std::string, std::string> winLabels;
-    float purseBefore = 0.0f;
 };
 
-TEST_F(Map4Run, OneGrenadeChainsTheBarrelsAndTheCarThenThePickupsLeadToTheGate) {
+TEST_F(Map4RunTest, OneGrenadeChainsTheBarrelsAndTheCarThenThePickupsLeadToTheGate) {
     play();
     ASSERT_FALSE(frames.empty());
 
@@ -191,6 +177,7 @@ TEST_F(Map4Run, OneGrenadeChainsTheBarrelsAndTheCarThenThePickupsLeadToTheGate) 
                                          {"grenadeUsed", 1},
                                          {"barrelExploed", 4},
                                          {"carDestroyed", 1}});
+    expectNoWarnings();
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ struct Frame {
     bool winShown = false;
 };
 
-class Map5Run : public map_run::MapRun<Frame> {
+class Map5RunTest : public map_run::MapRun<Frame> {
 protected:
     void SetUp() override { enter("Map(5)", kLevelIndex); }
 
@@ -84,7 +84,7 @@ protected:
     std::vector<int> birthFrames;
 };
 
-TEST_F(Map5Run, ThreeBombsDefusedByStandingAtThemAHitEmptiesTheBar) {
+TEST_F(Map5RunTest, ThreeBombsDefusedByStandingAtThemAHitEmptiesTheBar) {
     scripted_level::play(tw, "Map(5)", [this] {
         frames.push_back(sample());
         for (const auto& e : game::MessageCenter::Instance().enemies)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "MapRunFixture.h"
 #include "ScriptedLevel.h"
 #include "combat/Armor.h"
 #include "combat/BlewMan.h"
@@ -56,15 +57,9 @@ struct Frame {
     std::map<std::string, std::string> win;
 };
 
-class Map6Run : public ::testing::Test {
+class Map6RunTest : public map_run::MapRun<Frame> {
 protected:
-    void SetUp() override {
-        scripted_level::openContent(tw);
-        scripted_level::writeFirstRunDefaults(tw);
-        platform::Prefs::setInt("completeHowToPlay", 1);
-        game::MessageCenter::Instance().CurLevel(kLevelIndex);
-        ASSERT_TRUE(tw.world().loadSceneNow("Map(6)"));
-    }
+    void SetUp() override { enter("Map(6)", kLevelIndex); }
 
     void play() {
         scripted_level::play(tw, "Map(6)", [this] { frames.push_back(sample()); });
@@ -107,21 +102,14 @@ protected:
             f.goalStarted = g->started;
             f.goalDone = g->IsCompleted();
         }
-        if (auto* hud = platform::findFirst<game::InGameUIMain>()) f.uiStatus = hud->GetUIStatus();
+        f.uiStatus = map_run::hudFrame().uiStatus;
         f.win = scripted_level::resultLabels("InGameUI/Camera/Anchor/Win");
         return f;
     }
 
-    int firstFrame(const std::function<bool(const Frame&)>& pred, int from = 0) const {
-        return scripted_level::firstFrame(frames, pred, from);
-    }
-    const Frame& at(int i) const { return frames.at(static_cast<std::size_t>(i)); }
-
-    testing_support::TestWorld tw;
-    std::vector<Frame> frames;
 };
 
-TEST_F(Map6Run, TenKillsThenBulletTimeSlowsTheEnemiesForFiveSecondsAndTheBomberBlowsUpByThePlayer) {
+TEST_F(Map6RunTest, TenKillsThenBulletTimeSlowsTheEnemiesForFiveSecondsAndTheBomberBlowsUpByThePlayer) {
     play();
     ASSERT_FALSE(frames.empty());
     const float attack = game::UIDatabaseScript::getATKAttribute();
@@ -189,6 +177,7 @@ TEST_F(Map6Run, TenKillsThenBulletTimeSlowsTheEnemiesForFiveSecondsAndTheBomberB
 
     // Saved: thirteen kills, none of them a bomber shot down.
     scripted_level::expectSavedCounters({{"enemyKilled", 13}});
+    expectNoWarnings();
 }
 
 }  // namespace

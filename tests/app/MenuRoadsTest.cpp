@@ -120,6 +120,9 @@ void savedGame() {
     Prefs::setInt("LevelM-16", 2);
     Prefs::setString("weapons_M-16", "True");
     Prefs::setString("currentCharacter", "FutureSoldier");
+    // As the first run writes them: a weapon without its key would count as owned.
+    for (const char* id : {"MP9", "Gatling", "DJ", "RGP", "AWP", "Gatlingmk2", "HandGun", "LaserGun", "RPG2"})
+        Prefs::setString(std::string("weapons_") + id, std::string(id) == "MP9" ? "true" : "false");
 }
 
 TEST_F(MenuRoad, AFreshLaunchShowsTheStartMenu) {
@@ -172,7 +175,8 @@ TEST_F(MenuRoad, ContinueAfterTheTutorialLoadsTheMainMenu) {
 }
 
 TEST_F(MenuRoad, TheLevelListPagesRefusesALockedLevelAndEntersAnOpenOne) {
-    const Road road{"MainMenu", "LevelList", 400};
+    // Past the store walkthrough, which would open the store tab.
+    const Road road{"MainMenu", "LevelList", 400, [] { Prefs::setInt("completeHowToPlay", 1); }};
     std::vector<int> levels;
     const auto scenes = play(road, [&] {
         const int level = game::MessageCenter::Instance().CurLevel();
@@ -213,7 +217,7 @@ void expectLabelsIn(const std::string& code, const std::string& when) {
         EXPECT_EQ(label->text(), table->at(localize->key())) << when << ": " << localize->gameObject().name();
         ++checked;
     }
-    EXPECT_EQ(checked, 3) << when << ": the three button texts";
+    EXPECT_EQ(checked, 4) << when << ": the three button texts and the full-screen switch's label";
 }
 
 TEST_F(MenuRoad, TheLanguageSwitchesToChineseAndBack) {

@@ -14,11 +14,9 @@ namespace {
 
 BulletDamage bullet(float damage) { return BulletDamage("Gatling(Clone)", {0, 1, -5}, damage, {0, 1, 0}, true); }
 
-TEST(Armor, OnlyBulletsHurtItAndItDiesOnceLeavingTheLevelAtOnce) {
+TEST(ArmorTest, OnlyBulletsHurtItAndItDiesOnceLeavingTheLevelAtOnce) {
     BomberScene s;
-    s.hub.playerPos = {0, 0, 30};
-    Armor& a = s.armor({0, 0, 0});
-    s.activate(*s.obj);
+    Armor& a = s.awake({0, 0, 30}, s.armor({0, 0, 0}));
     s.w.step();
     for (int i = 0; i < 20; ++i) a.Attacked(100.0f, "");
     EXPECT_FLOAT_EQ(a.HP, 50.0f);
@@ -31,12 +29,12 @@ TEST(Armor, OnlyBulletsHurtItAndItDiesOnceLeavingTheLevelAtOnce) {
     a.Attacked(bullet(10.0f));
     a.Attacked(bullet(10.0f));
     EXPECT_TRUE(a.IsDead());
-    EXPECT_EQ(s.hub.calls, (std::vector<std::string>{"EnemyDeath", "ClearBody"}));
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"EnemyDeath(Armor)", "ClearBody(Armor)"}));
     s.w.step();
     EXPECT_EQ(countNamed("Armor"), 0);
 }
 
-TEST(Armor, AttacksAtItsIntervalOnlyWhenFacingThePlayerAndTurnsOtherwise) {
+TEST(ArmorTest, AttacksAtItsIntervalOnlyWhenFacingThePlayerAndTurnsOtherwise) {
     BomberScene s;
     s.hub.playerPos = {0, 0, 5};  // straight ahead, in reach
     s.armor({0, 0, 0});
@@ -65,19 +63,15 @@ TEST(Armor, AttacksAtItsIntervalOnlyWhenFacingThePlayerAndTurnsOtherwise) {
     EXPECT_LT(platform::angle(side.obj->transform().forward(), Vector3(5, 3, 0) - side.obj->transform().position()), 5.0f);
 
     BomberScene far;
-    far.hub.playerPos = {0, 0, 25};
-    far.armor({0, 0, 0});
-    far.activate(*far.obj);
+    far.awake({0, 0, 25}, far.armor({0, 0, 0}));
     far.w.step(4);
     EXPECT_TRUE(BomberScene::anim(*far.obj).IsPlaying("Run"));
     EXPECT_GT(far.obj->transform().position().z, 0.1f);
 }
 
-TEST(Armor, BornDuringBulletTimeReturnsToItsEditorValues) {
+TEST(ArmorTest, BornDuringBulletTimeReturnsToItsEditorValues) {
     BomberScene s;
-    s.hub.playerPos = {0, 0, 30};
-    Armor& a = s.armor({0, 0, 0});
-    s.activate(*s.obj);
+    Armor& a = s.awake({0, 0, 30}, s.armor({0, 0, 0}));
     a.StartBulletTime();
     a.StartBulletTime();
     s.w.step();

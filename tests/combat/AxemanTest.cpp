@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/Axeman.h"
-#include "combat/SoldierTestFixture.h"
+#include "combat/SoldierFixture.h"
 #include "platform/Random.h"
 
 using namespace enemy_test;
@@ -45,7 +45,7 @@ int framesUntil(AxeScene& s, F cond, int limit = 200) {
 
 }  // namespace
 
-TEST(Axeman, DashCycleRunsThroughItsStepsAndDashesAgain) {
+TEST(AxemanTest, DashCycleRunsThroughItsStepsAndDashesAgain) {
     AxeScene s;
     Axeman& a = s.makeAxe();
     NavMeshAgent& ag = s.agent();
@@ -65,7 +65,7 @@ TEST(Axeman, DashCycleRunsThroughItsStepsAndDashesAgain) {
     EXPECT_FLOAT_EQ(ag.speed, 2.0f);
     EXPECT_FLOAT_EQ(ag.angularSpeed, 600.0f);
     EXPECT_FLOAT_EQ(ag.acceleration, 80.0f);
-    EXPECT_NEAR(platform::distance(ag.destination(), s.hub.playerPos), 0.0f, 0.1f);
+    EXPECT_NEAR(platform::distance(ag.destination(), *s.hub.playerPos), 0.0f, 0.1f);
 
     // 5 s of dashing in plain frame time: 20 frames add up to 5, the 21st passes it.
     const int dashFrames = framesUntil(s, [&] { return a.dashTimeUp; });
@@ -76,13 +76,13 @@ TEST(Axeman, DashCycleRunsThroughItsStepsAndDashesAgain) {
     EXPECT_TRUE(a.enterAttackRange);
     EXPECT_TRUE(s.playing("PostDash"));
     EXPECT_TRUE(ag.isStopped());
-    EXPECT_GT(platform::distance(s.obj->transform().position(), s.hub.playerPos), 2.0f) << "still out of reach";
+    EXPECT_GT(platform::distance(s.obj->transform().position(), *s.hub.playerPos), 2.0f) << "still out of reach";
 
     ASSERT_GT(framesUntil(s, [&] { return a.dashAttack; }), 1) << "after the post-dash clip";
     EXPECT_TRUE(s.playing("A1")) << "the attack clip animIndex";
     EXPECT_TRUE(a.AttackPlaying());
     ASSERT_GT(framesUntil(s, [&] { return !a.dashing; }), 1) << "after the attack clip";
-    EXPECT_EQ(s.hub.melee, std::vector<game::Enemy*>{&a}) << "the attack clip's event strikes";
+    EXPECT_EQ(s.hub.objects<game::Enemy>("EnemyMeleeAttack"), std::vector<game::Enemy*>{&a}) << "the attack clip's event strikes";
     EXPECT_FALSE(a.enterDashRange || a.dashTimeUp || a.dashAttack || a.enterAttackRange);
     EXPECT_FLOAT_EQ(a.dashTimer, 0.0f);
     EXPECT_FLOAT_EQ(ag.speed, 0.25f);
@@ -93,7 +93,7 @@ TEST(Axeman, DashCycleRunsThroughItsStepsAndDashesAgain) {
     EXPECT_TRUE(a.dashing) << "an axeman out of reach always dashes";
 }
 
-TEST(Axeman, StrikesInMeleeWhenThePlayerIsWithinReach) {
+TEST(AxemanTest, StrikesInMeleeWhenThePlayerIsWithinReach) {
     AxeScene s;
     Axeman& a = s.makeAxe([](Axeman& ax) { ax.attackInterval = 0.1f; });
     s.hub.playerPos = {0, 0, 1.5f};
@@ -103,7 +103,7 @@ TEST(Axeman, StrikesInMeleeWhenThePlayerIsWithinReach) {
     EXPECT_TRUE(s.agent().isStopped());
 }
 
-TEST(Axeman, BornDuringBulletTimeDashesSlowedAndReturnsToItsEditorSpeeds) {
+TEST(AxemanTest, BornDuringBulletTimeDashesSlowedAndReturnsToItsEditorSpeeds) {
     AxeScene s;
     Axeman& a = s.makeAxe();
     NavMeshAgent& ag = s.agent();
@@ -129,7 +129,7 @@ TEST(Axeman, BornDuringBulletTimeDashesSlowedAndReturnsToItsEditorSpeeds) {
     EXPECT_FLOAT_EQ(ag.acceleration, 8.0f);
 }
 
-TEST(Axeman, DeadAxemanStandsAndKeepsOrClearsItsBody) {
+TEST(AxemanTest, DeadAxemanStandsAndKeepsOrClearsItsBody) {
     for (float clearTime : {-1.0f, 5.0f}) {
         SCOPED_TRACE(clearTime);
         AxeScene s;
@@ -145,18 +145,18 @@ TEST(Axeman, DeadAxemanStandsAndKeepsOrClearsItsBody) {
         EXPECT_TRUE(s.playing("D1"));
         EXPECT_TRUE(s.agent().isStopped());
         s.w.advance(3.0);
-        EXPECT_TRUE(s.hub.melee.empty());
+        EXPECT_TRUE(s.hub.objects<game::Enemy>("EnemyMeleeAttack").empty());
         if (clearTime < 0) {
-            EXPECT_TRUE(s.hub.cleared.empty());
+            EXPECT_TRUE(s.hub.objects<game::Enemy>("ClearBody").empty());
             EXPECT_EQ(countNamed("Soldier"), 1) << "the body stays";
         } else {
-            EXPECT_EQ(s.hub.cleared.size(), 1u);
+            EXPECT_EQ(s.hub.objects<game::Enemy>("ClearBody").size(), 1u);
             EXPECT_EQ(countNamed("Soldier"), 0);
         }
     }
 }
 
-TEST(Axeman, HitWhileDashingPlaysNoHitClipAndKeepsTheAttackSound) {
+TEST(AxemanTest, HitWhileDashingPlaysNoHitClipAndKeepsTheAttackSound) {
     AxeScene s;
     Axeman& a = s.makeAxe();
     s.w.step(2);

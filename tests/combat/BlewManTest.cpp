@@ -17,7 +17,7 @@ BulletDamage bullet(float damage, bool head = false) {
     return BulletDamage("MP9(Clone)", {0, 1, -5}, damage, {0.2f, 1.1f, 0.0f}, head);
 }
 
-TEST(BlewMan, BlowsUpNextToALivingPlayer) {
+TEST(BlewManTest, BlowsUpNextToALivingPlayer) {
     struct Row {
         const char* player;
         bool blows;
@@ -32,34 +32,30 @@ TEST(BlewMan, BlowsUpNextToALivingPlayer) {
         s.activate(*s.obj);
         s.w.step(2);
         if (r.blows) {
-            EXPECT_EQ(s.hub.calls, (std::vector<std::string>{"EnemyDeath", "Shake", "EnemyBlew", "ClearBody"}));
+            EXPECT_EQ(s.calls, (std::vector<std::string>{"EnemyDeath(Bomber)", "Shake", "EnemyBlew(Bomber)", "ClearBody(Bomber)"}));
             EXPECT_EQ(countNamed("Bomber"), 0);
             ASSERT_EQ(named("Boom(Clone)").size(), 1u);
             EXPECT_EQ(named("Boom(Clone)")[0]->transform().position(), Vector3(0, 1, 0));
         } else {
-            EXPECT_TRUE(s.hub.calls.empty());
+            EXPECT_TRUE(s.calls.empty());
             EXPECT_EQ(countNamed("Bomber"), 1);
             EXPECT_FALSE(b.IsDead());
         }
     }
 }
 
-TEST(BlewMan, RunsAtAPlayerOutOfReach) {
+TEST(BlewManTest, RunsAtAPlayerOutOfReach) {
     BomberScene s;
-    s.hub.playerPos = {0, 0, 10};
-    s.bomber({0, 0, 0});
-    s.activate(*s.obj);
+    s.awake({0, 0, 10}, s.bomber({0, 0, 0}));
     s.w.step(3);
     EXPECT_TRUE(BomberScene::anim(*s.obj).IsPlaying("Run"));
     EXPECT_TRUE(s.obj->getComponent<NavMeshAgent>()->hasDestination());
     EXPECT_GT(s.obj->transform().position().z, 0.1f);
 }
 
-TEST(BlewMan, HitTable) {
+TEST(BlewManTest, HitTable) {
     BomberScene s;
-    s.hub.playerPos = {0, 0, 20};
-    BlewMan& b = s.bomber({0, 0, 0});
-    s.activate(*s.obj);
+    BlewMan& b = s.awake({0, 0, 20}, s.bomber({0, 0, 0}));
     s.w.step();
     const int kills = game::UIDatabaseScript::GetKillBlewManNum();
 
@@ -71,7 +67,7 @@ TEST(BlewMan, HitTable) {
 
     b.Attacked(bullet(1.0f, true));
     EXPECT_TRUE(b.IsDead());
-    EXPECT_EQ(s.hub.calls, (std::vector<std::string>{"HeadShoot", "EnemyDeath"}));
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"HeadShoot", "EnemyDeath(Bomber)"}));
     EXPECT_EQ(game::UIDatabaseScript::GetKillBlewManNum(), kills + 1);
     EXPECT_EQ(named("Blood(Clone)").size(), 2u);
     EXPECT_TRUE(s.deadSound->isPlaying());
@@ -81,20 +77,18 @@ TEST(BlewMan, HitTable) {
     b.Attacked(bullet(5.0f));
     b.Attacked(5.0f, "");
     EXPECT_EQ(named("Blood(Clone)").size(), 2u);
-    EXPECT_EQ(s.hub.calls.size(), 2u);
+    EXPECT_EQ(s.calls.size(), 2u);
 
     s.w.step(2);  // the death clip (1 s at speed 2) ends: "BlewAfterDeath"
-    EXPECT_EQ(s.hub.calls, (std::vector<std::string>{"HeadShoot", "EnemyDeath", "Shake", "ClearBody"}));
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"HeadShoot", "EnemyDeath(Bomber)", "Shake", "ClearBody(Bomber)"}));
     EXPECT_EQ(countNamed("Bomber"), 0);
     EXPECT_EQ(named("Boom(Clone)").size(), 1u);
     EXPECT_EQ(game::UIDatabaseScript::GetKillBlewManNum(), kills + 1);
 }
 
-TEST(BlewMan, AreaDamageKillsAtZeroWithBloodAtTheSpine) {
+TEST(BlewManTest, AreaDamageKillsAtZeroWithBloodAtTheSpine) {
     BomberScene s;
-    s.hub.playerPos = {0, 0, 20};
-    BlewMan& b = s.bomber({0, 0, 0});
-    s.activate(*s.obj);
+    BlewMan& b = s.awake({0, 0, 20}, s.bomber({0, 0, 0}));
     s.w.step();
     b.Attacked(10.0f, "RGP(Clone)");
     EXPECT_TRUE(b.IsDead());
@@ -103,11 +97,9 @@ TEST(BlewMan, AreaDamageKillsAtZeroWithBloodAtTheSpine) {
     EXPECT_EQ(b.gunName, "RGP(Clone)");
 }
 
-TEST(BlewMan, BornDuringBulletTimeReturnsToItsEditorSpeeds) {
+TEST(BlewManTest, BornDuringBulletTimeReturnsToItsEditorSpeeds) {
     BomberScene s;
-    s.hub.playerPos = {0, 0, 20};
-    BlewMan& b = s.bomber({0, 0, 0});
-    s.activate(*s.obj);
+    BlewMan& b = s.awake({0, 0, 20}, s.bomber({0, 0, 0}));
     b.StartBulletTime();  // as the hub does right after the release
     b.StartBulletTime();
     s.w.step();

@@ -9,7 +9,7 @@
 #include "combat/Armor.h"
 #include "combat/BlewMan.h"
 #include "combat/BloodEffect.h"
-#include "combat/EnemyTestFixture.h"
+#include "combat/EnemyFixture.h"
 #include "combat/Player.h"
 #include "combat/SoundController.h"
 #include "platform/audio/AudioSource.h"
@@ -21,9 +21,9 @@ namespace enemy_test {
 class ShakeSpy : public platform::Behaviour {
     PLATFORM_COMPONENT(ShakeSpy, platform::Behaviour)
 public:
-    HubFake* hub = nullptr;
+    std::vector<std::string>* log = nullptr;
     static std::vector<platform::Method> byName() { return {platform::method("Shake", &ShakeSpy::Shake)}; }
-    void Shake() { hub->calls.push_back("Shake"); }
+    void Shake() { log->push_back("Shake"); }
 };
 
 class StillPlayer : public game::Player {
@@ -36,6 +36,8 @@ public:
 };
 
 struct BomberScene : EnemyScene {
+    // The hub's recorded calls and the camera's shakes, in order.
+    std::vector<std::string> calls;
     GameObject* obj = nullptr;
     StillPlayer* player = nullptr;
     platform::AudioSource* hitSound = nullptr;
@@ -46,7 +48,8 @@ struct BomberScene : EnemyScene {
         GameObject& cam = w.make("Main Camera");
         cam.setTag("MainCamera");
         cam.addComponent<platform::Camera>();
-        cam.addComponent<ShakeSpy>().hub = &hub;
+        cam.addComponent<ShakeSpy>().log = &calls;
+        hub.traceInto(calls);
         player = &w.make("Player").addComponent<StillPlayer>();
         hub.player = player;
     }
@@ -105,6 +108,14 @@ struct BomberScene : EnemyScene {
         t.runAnimation = "Run";
         t.runAnimationSpeed = 1.5f;
         return t;
+    }
+
+    // The player at `playerAt`, then `made` (just built by bomber() or armor()) woken.
+    template <typename T>
+    T& awake(const Vector3& playerAt, T& made) {
+        hub.playerPos = playerAt;
+        activate(*obj);
+        return made;
     }
 
     float speedOf(const std::string& c) { return anim(*obj).GetState(c)->speed; }

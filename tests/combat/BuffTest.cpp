@@ -48,7 +48,7 @@ struct Buffed {
     static int plays(const platform::Ref<GameObject>& o) { return o->getComponent<PlayCounter>()->plays; }
 };
 
-TEST(Buff, EffectsAreMadeHidden) {
+TEST(BuffTest, EffectsAreMadeHidden) {
     Buffed b;
     for (const auto* e : {&b.buff->shield, &b.buff->blood1, &b.buff->blood2}) {
         ASSERT_NE(e->get(), nullptr);
@@ -57,7 +57,7 @@ TEST(Buff, EffectsAreMadeHidden) {
     EXPECT_FALSE(b.buff->shield->transform().child(0)->gameObject().activeSelf());
 }
 
-TEST(Buff, AShieldLastsTenSecondsFromTheLastPickupAndFollowsThePlayer) {
+TEST(BuffTest, AShieldLastsTenSecondsFromTheLastPickupAndFollowsThePlayer) {
     Buffed b;
     b.buff->ReduceDamage();
     EXPECT_TRUE(b.buff->GetShield());
@@ -76,7 +76,7 @@ TEST(Buff, AShieldLastsTenSecondsFromTheLastPickupAndFollowsThePlayer) {
     EXPECT_EQ(Buffed::plays(b.buff->shield), 2);
 }
 
-TEST(Buff, TheHealthPackEffectRunsItsStagesAndRestartsOnANewPack) {
+TEST(BuffTest, TheHealthPackEffectRunsItsStagesAndRestartsOnANewPack) {
     Buffed b;
     auto stages = [&] { return std::make_pair(Buffed::on(b.buff->blood1), Buffed::on(b.buff->blood2)); };
     using P = std::pair<bool, bool>;
@@ -107,7 +107,7 @@ TEST(Buff, TheHealthPackEffectRunsItsStagesAndRestartsOnANewPack) {
     EXPECT_FALSE(b.buff->gerBloodBag);
 }
 
-TEST(Buff, MissingTemplatesSkipOnlyTheEffects) {
+TEST(BuffTest, MissingTemplatesSkipOnlyTheEffects) {
     testing_support::TestWorld w;
     Buff& buff = w.make("Player").addComponent<Buff>();
     w.step();

@@ -47,7 +47,7 @@ struct Marks {
     }
 };
 
-TEST(BulletMarkManager, PushDistancesRiseAboveTheMarksANewOneOverlaps) {
+TEST(BulletMarkManagerTest, PushDistancesRiseAboveTheMarksANewOneOverlaps) {
     Marks m;
     EXPECT_NEAR(m.add({0, 0, 0}), 0.0006f, 1e-6f);
     EXPECT_NEAR(m.add({1, 0, 0}), 0.0011f, 1e-6f);
@@ -59,7 +59,7 @@ TEST(BulletMarkManager, PushDistancesRiseAboveTheMarksANewOneOverlaps) {
     EXPECT_EQ(Marks::manager().marks.size(), 4u);
 }
 
-TEST(BulletMarkManager, ACoveredMarkIsReplaced) {
+TEST(BulletMarkManagerTest, ACoveredMarkIsReplaced) {
     Marks m;
     GameObject& first = m.mark({0, 0, 0});
     const Ref<GameObject> old(&first);
@@ -70,7 +70,7 @@ TEST(BulletMarkManager, ACoveredMarkIsReplaced) {
     EXPECT_EQ(Marks::manager().pushDistances.size(), 1u);
 }
 
-TEST(BulletMarkManager, TheEleventhMarkRemovesTheFirst) {
+TEST(BulletMarkManagerTest, TheEleventhMarkRemovesTheFirst) {
     Marks m;
     std::vector<Ref<GameObject>> made;
     for (int i = 0; i < 11; ++i) {
@@ -83,7 +83,7 @@ TEST(BulletMarkManager, TheEleventhMarkRemovesTheFirst) {
     EXPECT_EQ(Marks::manager().pushDistances.size(), 10u);
 }
 
-TEST(BulletMarkManager, ASceneManagerWithNoRoomStillKeepsOne) {
+TEST(BulletMarkManagerTest, ASceneManagerWithNoRoomStillKeepsOne) {
     Marks m;
     auto& placed = m.w.make("Marks").addComponent<BulletMarkManager>();
     placed.maxMarks = 0;
@@ -95,7 +95,7 @@ TEST(BulletMarkManager, ASceneManagerWithNoRoomStillKeepsOne) {
     EXPECT_EQ(GameObject::find("BulletMarkManager"), nullptr);
 }
 
-TEST(BulletMarkManager, AMarkGoneWithItsParentIsPrunedWithItsPush) {
+TEST(BulletMarkManagerTest, AMarkGoneWithItsParentIsPrunedWithItsPush) {
     Marks m;
     GameObject& wall = m.w.make("Wall");
     BulletMarkManager::Add(&m.mark({0, 0, 0}, &wall));
@@ -108,7 +108,7 @@ TEST(BulletMarkManager, AMarkGoneWithItsParentIsPrunedWithItsPush) {
     EXPECT_NEAR(Marks::manager().pushDistances[0], 0.0011f, 1e-6f);
 }
 
-TEST(BulletMarkManager, ClearMarksEmptiesTheRegistry) {
+TEST(BulletMarkManagerTest, ClearMarksEmptiesTheRegistry) {
     Marks m;
     BulletMarkManager::ClearMarks();  // nothing yet
     EXPECT_EQ(BulletMarkManager::Instance(), nullptr);
@@ -130,7 +130,7 @@ TEST(BulletMarkManager, ClearMarksEmptiesTheRegistry) {
     EXPECT_EQ(Marks::manager().marks.size(), 1u);
 }
 
-TEST(BulletMarks, GenerateDecalFitsTheMarkOntoTheHitObject) {
+TEST(BulletMarksTest, GenerateDecalFitsTheMarkOntoTheHitObject) {
     Marks m;
     GameObject& wall = m.w.make("Wall");
     BulletMarks& mark = m.rocketMark(false);
@@ -154,7 +154,7 @@ TEST(BulletMarks, GenerateDecalFitsTheMarkOntoTheHitObject) {
     EXPECT_EQ(Marks::manager().marks.size(), 1u);
 }
 
-TEST(ClearMark, RemovesItsObjectHalfASecondLater) {
+TEST(ClearMarkTest, RemovesItsObjectHalfASecondLater) {
     Marks m;
     GameObject& o = m.w.make("Flash");
     o.addComponent<game::ClearMark>();

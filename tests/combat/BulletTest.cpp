@@ -2,7 +2,7 @@
 
 #include "combat/Bullet.h"
 #include "combat/Player.h"
-#include "combat/WeaponTestDoubles.h"
+#include "combat/WeaponFixture.h"
 #include "platform/Content.h"
 #include "platform/World.h"
 #include "platform/physics/Physics.h"
@@ -29,7 +29,7 @@ json bulletTemplate(float speed) {
 }
 
 struct BulletWorld : TestWorld {
-    RecHub hub;
+    testing_support::RecordingHub hub{kWeaponHubRoles};
     explicit BulletWorld(float speed = 100.0f, json project = defaultProject()) : TestWorld(std::move(project)) {
         ComponentRegistry::add<HitCharacter>();
         ComponentRegistry::add<PropReceiver>();
@@ -64,7 +64,7 @@ bool near(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b) < 
 }  // namespace
 
 // One lane per target along +z, the targets' front faces at z 9.5.
-TEST(Bullet, HitTable) {
+TEST(BulletTest, HitTable) {
     BulletWorld w;
     HitCharacter& enemy = w.body("Enemy", {0, 1, 10}, "Enemy");
 
@@ -93,13 +93,13 @@ TEST(Bullet, HitTable) {
         {"wall, enemy bullet", 30, Bullet::Type::Enemy, 1, 0},
     };
     for (const Case& c : cases) {
-        w.hub.calls.clear();
+        w.hub.clear();
         const std::size_t propBefore = prop.received.size();
         const std::size_t sparksBefore = w.named("Spark(Clone)").size();
         Bullet& b = w.fire(c.type, {c.x, 1, 0}, {0, 0, 1});
         Ref<GameObject> obj = &b.gameObject();
         w.step();
-        EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"DestroyBullet"})) << c.what;
+        EXPECT_EQ(w.hub.names(), (std::vector<std::string>{"DestroyBullet"})) << c.what;
         EXPECT_FALSE(obj) << c.what << ": removed at the end of the frame";
         EXPECT_EQ(w.named("Spark(Clone)").size() - sparksBefore, static_cast<std::size_t>(c.sparks)) << c.what;
         EXPECT_EQ(prop.received.size() - propBefore, static_cast<std::size_t>(c.propHits)) << c.what;
@@ -127,7 +127,7 @@ TEST(Bullet, HitTable) {
     EXPECT_TRUE(near(marks[0]->transform().position(), {30, 1, 9.6f}));
 }
 
-TEST(Bullet, FloorMarkHasAFiniteRotation) {
+TEST(BulletTest, FloorMarkHasAFiniteRotation) {
     BulletWorld w;
     addGround(w);
     w.fire(Bullet::Type::Player, {0, 10, 0}, {0, -1, 0.2f});
@@ -139,7 +139,7 @@ TEST(Bullet, FloorMarkHasAFiniteRotation) {
     EXPECT_TRUE(near(f, {0, 1, 0}));
 }
 
-TEST(Bullet, MaskTable) {
+TEST(BulletTest, MaskTable) {
     BulletWorld w;
     auto lane = [&](float x) {
         addBox(w, "Trigger", {x, 1, 3}, {2, 2, 0.5f}, {"Ignore Raycast", "", true});
@@ -179,7 +179,7 @@ TEST(Bullet, MaskTable) {
     EXPECT_EQ(w.named("Bullet(Clone)").size(), 0u);
 }
 
-TEST(Bullet, ProjectWithoutFenceLayerStillBuildsAMask) {
+TEST(BulletTest, ProjectWithoutFenceLayerStillBuildsAMask) {
     json project = TestWorld::defaultProject();
     project["layers"].erase("10");
     BulletWorld w(100.0f, project);
@@ -190,7 +190,7 @@ TEST(Bullet, ProjectWithoutFenceLayerStillBuildsAMask) {
     EXPECT_EQ(prop.received.size(), 1u);
 }
 
-TEST(Bullet, ShownOnlyAfterTwentyUnitsAndNeverWhenFiredSteeplyUp) {
+TEST(BulletTest, ShownOnlyAfterTwentyUnitsAndNeverWhenFiredSteeplyUp) {
     BulletWorld w(40.0f);  // 10 units a frame
     Bullet& flat = w.fire(Bullet::Type::Player, {0, 0, 0}, {0, 0, 1});
     Bullet& steep = w.fire(Bullet::Type::Player, {50, 0, 0}, {0, 1, 0.5f});
@@ -204,16 +204,16 @@ TEST(Bullet, ShownOnlyAfterTwentyUnitsAndNeverWhenFiredSteeplyUp) {
     }
 }
 
-TEST(Bullet, RemovedAfterAThousandUnitsAndDoesNotTunnel) {
+TEST(BulletTest, RemovedAfterAThousandUnitsAndDoesNotTunnel) {
     BulletWorld w(1000.0f);  // 250 units a frame
     Bullet& b = w.fire(Bullet::Type::Player, {0, 0, 0}, {0, 0, 1});
     Ref<GameObject> obj = &b.gameObject();
     w.step(4);  // 1000 flown: not beyond yet
     EXPECT_TRUE(obj);
-    EXPECT_TRUE(w.hub.calls.empty());
+    EXPECT_TRUE(w.hub.calls().empty());
     w.step();
     EXPECT_FALSE(obj);
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"DestroyBullet"}));
+    EXPECT_EQ(w.hub.names(), (std::vector<std::string>{"DestroyBullet"}));
 
     auto& thin = addBox(w, "Thin", {20, 0, 300}, {2, 2, 0.05f});
     PropReceiver& prop = thin.gameObject().addComponent<PropReceiver>();
@@ -222,7 +222,7 @@ TEST(Bullet, RemovedAfterAThousandUnitsAndDoesNotTunnel) {
     EXPECT_EQ(prop.received.size(), 1u) << "the whole covered segment is tested";
 }
 
-TEST(Bullet, RegisteredInBulletTimeMovesAtFourPercent) {
+TEST(BulletTest, RegisteredInBulletTimeMovesAtFourPercent) {
     BulletWorld w(100.0f);
     Bullet& b = w.fire(Bullet::Type::Enemy, {0, 0, 0}, {0, 0, 1});
     b.StartBulletTime();
@@ -233,7 +233,7 @@ TEST(Bullet, RegisteredInBulletTimeMovesAtFourPercent) {
     EXPECT_NEAR(b.transform().position().z, 1.0f + 25.0f, kTol);
 }
 
-TEST(Bullet, ZeroDirectionKeepsTheRotationAndClearDestroys) {
+TEST(BulletTest, ZeroDirectionKeepsTheRotationAndClearDestroys) {
     BulletWorld w;
     GameObject* o = instantiate(w.content().findTemplate("Bullet"), {0, 0, 0}, euler(0, 90, 0));
     Bullet& b = *o->getComponent<Bullet>();

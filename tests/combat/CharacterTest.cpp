@@ -48,7 +48,7 @@ platform::GameObject& addSpineChain(TestWorld& w, platform::GameObject& root) {
 
 }  // namespace
 
-TEST(Character, SpineIsFoundOnceAndCached) {
+TEST(CharacterTest, SpineIsFoundOnceAndCached) {
     TestWorld w;
     auto& body = w.make("Soldier");
     auto& spine = addSpineChain(w, body);
@@ -61,7 +61,7 @@ TEST(Character, SpineIsFoundOnceAndCached) {
     EXPECT_EQ(w.log().count(LogLevel::Error), 0u);
 }
 
-TEST(Character, MissingSpineIsLoggedOnEveryCallAndFoundOnceAdded) {
+TEST(CharacterTest, MissingSpineIsLoggedOnEveryCallAndFoundOnceAdded) {
     TestWorld w;
     auto& body = w.make("Target");
     w.make("Bip01", &body);  // the chain stops short
@@ -79,7 +79,7 @@ TEST(Character, MissingSpineIsLoggedOnEveryCallAndFoundOnceAdded) {
     EXPECT_EQ(c.GetSpine(), &at->transform());
 }
 
-TEST(Character, HealthRatio) {
+TEST(CharacterTest, HealthRatio) {
     struct Row {
         bool setCur;
         float cur, hp, expected;
@@ -96,7 +96,7 @@ TEST(Character, HealthRatio) {
     }
 }
 
-TEST(Character, BaseIgnoresHitsStepsEachFrameAndClearsAtTheEndOfTheFrame) {
+TEST(CharacterTest, BaseIgnoresHitsStepsEachFrameAndClearsAtTheEndOfTheFrame) {
     TestWorld w;
     auto& body = w.make("Dummy");
     auto& c = body.addComponent<TestCharacter>();
@@ -119,13 +119,13 @@ TEST(Character, BaseIgnoresHitsStepsEachFrameAndClearsAtTheEndOfTheFrame) {
     EXPECT_FALSE(ref.isSet()) << "gone after the end of that frame";
 }
 
-TEST(Character, BaseStepAnswersTrue) {
+TEST(CharacterTest, BaseStepAnswersTrue) {
     TestWorld w;
     auto& c = w.make("C").addComponent<TestCharacter>();
     EXPECT_TRUE(c.UpdateStep());
 }
 
-TEST(BulletDamage, CarriesItsArgumentsInOrder) {
+TEST(BulletDamageTest, CarriesItsArgumentsInOrder) {
     const game::BulletDamage bd("HandGun(Clone)", {1, 2, 3}, 24.0f, {4, 5, 6}, true);
     EXPECT_EQ(bd.gunName, "HandGun(Clone)");
     EXPECT_EQ(bd.birthPoint, platform::Vector3(1, 2, 3));

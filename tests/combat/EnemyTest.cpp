@@ -4,11 +4,11 @@
 
 #include "combat/DropItem.h"
 #include "combat/Enemy.h"
+#include "combat/EnemyFixture.h"
 #include "combat/Vision.h"
 #include "core/UIDatabaseScript.h"
 #include "platform/Random.h"
 #include "platform/World.h"
-#include "combat/EnemyTestFixture.h"
 
 using namespace enemy_test;
 using game::DropItem;
@@ -53,7 +53,7 @@ GameObject& templateObject(testing_support::TestWorld& w, const std::string& nam
 
 }  // namespace
 
-TEST(Enemy, StartSetsHealthAndReadiesTheFirstAttack) {
+TEST(EnemyTest, StartSetsHealthAndReadiesTheFirstAttack) {
     EnemyFixture f;
     Enemy& e = f.make();
     f.w.step();
@@ -63,7 +63,7 @@ TEST(Enemy, StartSetsHealthAndReadiesTheFirstAttack) {
     EXPECT_EQ(e.ptrDropItem.get(), nullptr);
 }
 
-TEST(Enemy, PerFrameGateStopsAnIdleEnemyPatrolsOnARouteAndActsInVision) {
+TEST(EnemyTest, PerFrameGateStopsAnIdleEnemyPatrolsOnARouteAndActsInVision) {
     EnemyFixture f;
     TestEnemy& e = f.make();
     f.w.step();
@@ -89,7 +89,7 @@ TEST(Enemy, PerFrameGateStopsAnIdleEnemyPatrolsOnARouteAndActsInVision) {
     EXPECT_TRUE(e.lastStep);
 }
 
-TEST(Enemy, SetPatrolTakesTheFirstPointAndTheWaitTime) {
+TEST(EnemyTest, SetPatrolTakesTheFirstPointAndTheWaitTime) {
     EnemyFixture f;
     Enemy& e = f.make();
     GameObject& route = f.w.make("Route");
@@ -104,7 +104,7 @@ TEST(Enemy, SetPatrolTakesTheFirstPointAndTheWaitTime) {
     EXPECT_EQ(stub.asked, 1);
 }
 
-TEST(Enemy, DeadCountsTheWeaponByItsObjectName) {
+TEST(EnemyTest, DeadCountsTheWeaponByItsObjectName) {
     struct Row {
         const char* gun;
         int markVII, m134, rpg;
@@ -128,7 +128,7 @@ TEST(Enemy, DeadCountsTheWeaponByItsObjectName) {
         e.gunName = r.gun;
         e.Dead();
         EXPECT_TRUE(e.IsDead());
-        EXPECT_EQ(f.hub.deaths, std::vector<Enemy*>{&e});
+        EXPECT_EQ(f.hub.objects<game::Enemy>("EnemyDeath"), std::vector<Enemy*>{&e});
         EXPECT_EQ(countNamed("Pickup(Clone)"), 1) << "the drop runs";
         EXPECT_EQ(UIDatabaseScript::GetMarkVIIKillEnemyNum() - mark0, r.markVII);
         EXPECT_EQ(UIDatabaseScript::GetM134KillEnemyNum() - m0, r.m134);
@@ -141,7 +141,7 @@ TEST(Enemy, DeadCountsTheWeaponByItsObjectName) {
     }
 }
 
-TEST(Enemy, DropWalksTheWeightsAgainstTheRoll) {
+TEST(EnemyTest, DropWalksTheWeightsAgainstTheRoll) {
     struct Row {
         float roll;
         int item;  // -1: nothing
@@ -163,7 +163,7 @@ TEST(Enemy, DropWalksTheWeightsAgainstTheRoll) {
     }
 }
 
-TEST(Enemy, DropReadsOnlyWeightsThatHaveAnItemAndSkipsAnEmptyTemplate) {
+TEST(EnemyTest, DropReadsOnlyWeightsThatHaveAnItemAndSkipsAnEmptyTemplate) {
     testing_support::TestWorld w;
     GameObject& a = templateObject(w, "ItemA");
     GameObject& body = w.make("Body");
@@ -181,7 +181,7 @@ TEST(Enemy, DropReadsOnlyWeightsThatHaveAnItemAndSkipsAnEmptyTemplate) {
     EXPECT_TRUE(w.log().containsText("has no template"));
 }
 
-TEST(Enemy, CoinRingUsesAbsoluteYawAndLeavesTheBodyFacingTheLastAngle) {
+TEST(EnemyTest, CoinRingUsesAbsoluteYawAndLeavesTheBodyFacingTheLastAngle) {
     testing_support::TestWorld w;
     GameObject& coin = templateObject(w, "Coin", "Money");
     coin.transform().setRotation(platform::euler(0, 33, 0));
@@ -207,7 +207,7 @@ TEST(Enemy, CoinRingUsesAbsoluteYawAndLeavesTheBodyFacingTheLastAngle) {
     EXPECT_NEAR(platform::angle(body.transform().rotation(), platform::euler(0, 240, 0)), 0.0f, 1e-3f);
 }
 
-TEST(Enemy, CoinCountsFromTheWholeBoundsInEitherOrder) {
+TEST(EnemyTest, CoinCountsFromTheWholeBoundsInEitherOrder) {
     struct Row {
         platform::Vector2 bounds;
         std::vector<platform::ScriptedDraw> draws;
@@ -240,7 +240,7 @@ TEST(Enemy, CoinCountsFromTheWholeBoundsInEitherOrder) {
     }
 }
 
-TEST(Enemy, BulletTimeWorksFromTheEditorSpeedsAndIsIdempotent) {
+TEST(EnemyTest, BulletTimeWorksFromTheEditorSpeedsAndIsIdempotent) {
     EnemyFixture f;
     GameObject& o = f.body("Enemy", {0, 0, 0});
     auto& e = o.addComponent<TestEnemy>();
@@ -267,7 +267,7 @@ TEST(Enemy, BulletTimeWorksFromTheEditorSpeedsAndIsIdempotent) {
     EXPECT_FLOAT_EQ(e.orginAgentSpeed, 6.0f);
 }
 
-TEST(Enemy, WithoutAnAgentLogsOnceAndSkipsAgentCalls) {
+TEST(EnemyTest, WithoutAnAgentLogsOnceAndSkipsAgentCalls) {
     EnemyFixture f;
     Enemy& e = f.make({0, 0, 0}, false);
     f.w.expectLog(LogLevel::Error, "Enemy \"Enemy\" has no navigation agent; it does not move");
@@ -278,7 +278,7 @@ TEST(Enemy, WithoutAnAgentLogsOnceAndSkipsAgentCalls) {
     EXPECT_EQ(f.w.log().count(LogLevel::Error), 0u);
 }
 
-TEST(Enemy, VisionWakesItsOwnEnemyOnceInsideTheRange) {
+TEST(EnemyTest, VisionWakesItsOwnEnemyOnceInsideTheRange) {
     struct Row {
         float distance;
         bool wakes;
@@ -304,9 +304,9 @@ TEST(Enemy, VisionWakesItsOwnEnemyOnceInsideTheRange) {
     }
 }
 
-TEST(Enemy, VisionWithoutAReceiverLogsAnError) {
+TEST(EnemyTest, VisionWithoutAReceiverLogsAnError) {
     testing_support::TestWorld w;
-    HubFake hub;
+    testing_support::RecordingHub hub;
     GameObject& o = w.make("Lonely");
     o.addComponent<game::Vision>().range = 5.0f;
     w.step();

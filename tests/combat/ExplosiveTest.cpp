@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "combat/ExplosiveFixture.h"
 #include "core/UIDatabaseScript.h"
 #include "level/MessageCenter.h"
-#include "platform/Singleton.h"
 #include "platform/Text.h"
+#include "support/RecordingHub.h"
 
 using namespace explosive_test;
 using game::Explosive;
@@ -17,29 +18,27 @@ using game::UIDatabaseScript;
 
 namespace {
 
-// The real hub, with its unlisting and blasts written down as they happen.
-struct TracingHub : platform::StandIn<MessageCenter> {
-    std::vector<std::string> trace;
-    void RemoveExplo(Explosive* x) override {
-        trace.push_back("RemoveExplo " + x->gameObject().name());
-        MessageCenter::RemoveExplo(x);
-    }
-    void PlayerGrenadeAttack(const Vector3& pos, float range, float damage, const std::string& name) override {
-        trace.push_back("Blast at " + platform::floatToText(pos.x));
-        MessageCenter::PlayerGrenadeAttack(pos, range, damage, name);
-    }
-    int listed(const Explosive* x) const {
-        int n = 0;
-        for (const auto& r : explos) n += r == x ? 1 : 0;
-        return n;
-    }
-};
+// The real hub, with its unlisting and blasts recorded as they happen.
+const testing_support::HubRoles kPropHubRoles{.watch = {"RemoveExplo", "PlayerGrenadeAttack"}};
+
+// The unlistings by name and the blasts by their x, in order.
+std::vector<std::string> blasts(const testing_support::RecordingHub& hub) {
+    std::vector<std::string> out;
+    for (const auto& c : hub.log())
+        out.push_back(c.name == "PlayerGrenadeAttack" ? "Blast at " + platform::floatToText(c.arg<Vector3>(0).x)
+                                                      : c.text);
+    return out;
+}
+
+int listed(const MessageCenter& hub, const Explosive* x) {
+    return static_cast<int>(std::ranges::count(hub.explos, platform::Ref<Explosive>(const_cast<Explosive*>(x))));
+}
 
 struct Props : PropWorld {
-    TracingHub hub;
+    testing_support::RecordingHub hub{kPropHubRoles};
 };
 
-TEST(Explosive, ABarrelSetsOffItsNeighbourOnceAndAThirdBlastFindsNothing) {
+TEST(ExplosiveTest, ABarrelSetsOffItsNeighbourOnceAndAThirdBlastFindsNothing) {
     Props p;
     Explosive& a = p.prop<Explosive>("A", {0, 0.5f, 0});
     Explosive& b = p.prop<Explosive>("B", {1.5f, 0.5f, 0});
@@ -49,7 +48,7 @@ TEST(Explosive, ABarrelSetsOffItsNeighbourOnceAndAThirdBlastFindsNothing) {
     const int barrels = UIDatabaseScript::GetBarrelExploedNum();
 
     a.Attacked(10.0f);
-    EXPECT_EQ(p.hub.trace, (std::vector<std::string>{"RemoveExplo A", "Blast at 0", "RemoveExplo B", "Blast at 1.5"}));
+    EXPECT_EQ(blasts(p.hub), (std::vector<std::string>{"RemoveExplo(A)", "Blast at 0", "RemoveExplo(B)", "Blast at 1.5"}));
     EXPECT_EQ(UIDatabaseScript::GetBarrelExploedNum(), barrels + 2);
     for (Explosive* x : {&a, &b}) {
         EXPECT_TRUE(x->Exploded());
@@ -66,7 +65,7 @@ TEST(Explosive, ABarrelSetsOffItsNeighbourOnceAndAThirdBlastFindsNothing) {
     EXPECT_EQ(p.count("Boom(Clone)"), 1);
 }
 
-TEST(Explosive, AHitTintsForItsTime) {
+TEST(ExplosiveTest, AHitTintsForItsTime) {
     Props p;
     Explosive& a = p.prop<Explosive>("A", {0, 0.5f, 0});
     p.w.step();
@@ -79,7 +78,7 @@ TEST(Explosive, AHitTintsForItsTime) {
     EXPECT_FLOAT_EQ(a.CurHP(), 9.0f);
 }
 
-TEST(Explosive, ResetMakesABarrelWholeAndListsItOnce) {
+TEST(ExplosiveTest, ResetMakesABarrelWholeAndListsItOnce) {
     Props p;
     Explosive& a = p.prop<Explosive>("A", {0, 0.5f, 0});
     p.w.step();
@@ -91,10 +90,10 @@ TEST(Explosive, ResetMakesABarrelWholeAndListsItOnce) {
     EXPECT_FALSE(a.Exploded());
     EXPECT_FLOAT_EQ(a.CurHP(), 10.0f);
     EXPECT_EQ(Props::color(a), kGrey);
-    EXPECT_EQ(p.hub.listed(&a), 1);
+    EXPECT_EQ(listed(p.hub, &a), 1);
 }
 
-TEST(ExplosiveCar, BurnsVisibleAndSolidAndResetsItsLook) {
+TEST(ExplosiveCarTest, BurnsVisibleAndSolidAndResetsItsLook) {
     for (bool effectGone : {false, true}) {
         SCOPED_TRACE(effectGone);
         Props p;
@@ -125,7 +124,7 @@ TEST(ExplosiveCar, BurnsVisibleAndSolidAndResetsItsLook) {
         EXPECT_EQ(p.count("Boom(Clone)"), 0);
         EXPECT_FALSE(car.Exploded());
         EXPECT_FLOAT_EQ(car.CurHP(), 10.0f);
-        EXPECT_EQ(p.hub.listed(&car), 1);
+        EXPECT_EQ(listed(p.hub, &car), 1);
     }
 }
 

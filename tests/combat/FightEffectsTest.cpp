@@ -75,7 +75,7 @@ struct Explosion : Effects {
     }
 };
 
-TEST(ExplosionControl, SparkLinesAreDrawnIntoTheUpperHalfSpace) {
+TEST(ExplosionControlTest, SparkLinesAreDrawnIntoTheUpperHalfSpace) {
     for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
         platform::Random::seed(seed);
         Explosion e;
@@ -90,7 +90,7 @@ TEST(ExplosionControl, SparkLinesAreDrawnIntoTheUpperHalfSpace) {
     }
 }
 
-TEST(ExplosionControl, EachEnableReplaysTheExplosionForItsFullTime) {
+TEST(ExplosionControlTest, EachEnableReplaysTheExplosionForItsFullTime) {
     Explosion e;
     e.root->setActive(true);
     EXPECT_EQ(e.decal->transform().localScale(), Vector3(1.0f));
@@ -119,7 +119,7 @@ TEST(ExplosionControl, EachEnableReplaysTheExplosionForItsFullTime) {
     EXPECT_FALSE(again.root->activeSelf());
 }
 
-TEST(ExplosionTrail, FliesUpThenFallsAndStopsBelowTheGround) {
+TEST(ExplosionTrailTest, FliesUpThenFallsAndStopsBelowTheGround) {
     Effects e;
     GameObject& o = e.w.make("Trail");
     auto& t = o.addComponent<ExplosionTrail>();
@@ -141,7 +141,7 @@ TEST(ExplosionTrail, FliesUpThenFallsAndStopsBelowTheGround) {
     EXPECT_LE(o.transform().position().y, -1.0f);
 }
 
-TEST(ExplosionLine, ShowsForTwoFrames) {
+TEST(ExplosionLineTest, ShowsForTwoFrames) {
     Effects e;
     GameObject& o = e.w.make("Line");
     o.addComponent<ExplosionLine>();
@@ -155,7 +155,7 @@ TEST(ExplosionLine, ShowsForTwoFrames) {
 }
 
 // Frames of 0.125 s; the sequencer starts in the first frame after it is made.
-TEST(EffectSequencer, LivesAsLongAsItsLongestPartPlusHalfASecond) {
+TEST(EffectSequencerTest, LivesAsLongAsItsLongestPartPlusHalfASecond) {
     struct Row {
         const char* name;
         float delay;    // of one emitter part, < 0 for none
@@ -184,7 +184,7 @@ TEST(EffectSequencer, LivesAsLongAsItsLongestPartPlusHalfASecond) {
     }
 }
 
-TEST(EffectSequencer, PartsAppearAtTheirDelaysAndMiscPartsAFrameLater) {
+TEST(EffectSequencerTest, PartsAppearAtTheirDelaysAndMiscPartsAFrameLater) {
     Effects e(0.125);
     e.w.addTemplates({{"Flash", nlohmann::json{{"name", "Flash"}}}, {"Ring", nlohmann::json{{"name", "Ring"}}},
                       {"Smoke", nlohmann::json{{"name", "Smoke"}}}});
@@ -208,7 +208,7 @@ TEST(EffectSequencer, PartsAppearAtTheirDelaysAndMiscPartsAFrameLater) {
     EXPECT_EQ(smoke->transform().position(), Vector3(1, 4, 3));
 }
 
-TEST(RotateSpeed, KeepsItsAngleInOneTurn) {
+TEST(RotateSpeedTest, KeepsItsAngleInOneTurn) {
     Effects e;
     auto& r = e.w.make("Spinner").addComponent<RotateSpeed>();
     for (int i = 0; i < 80; ++i) {
@@ -219,7 +219,7 @@ TEST(RotateSpeed, KeepsItsAngleInOneTurn) {
     EXPECT_NEAR(r.angle, 40.0f, 1e-3f);
 }
 
-TEST(ScrollImage, WrapsBelowMinusTenAndScrollsAlongItsAxes) {
+TEST(ScrollImageTest, WrapsBelowMinusTenAndScrollsAlongItsAxes) {
     struct Row {
         ScrollImage::Dir dir;
         platform::Vector2 offset;
@@ -240,7 +240,7 @@ TEST(ScrollImage, WrapsBelowMinusTenAndScrollsAlongItsAxes) {
     }
 }
 
-TEST(SimpleRotation, TurnsAQuarterEachFrameAndHalfATurnASecond) {
+TEST(SimpleRotationTest, TurnsAQuarterEachFrameAndHalfATurnASecond) {
     Effects e;
     GameObject& o = e.w.make("Blades");
     o.addComponent<SimpleRotation>().desiredAxis = SimpleRotation::DesiredAxis::Y;
@@ -256,7 +256,7 @@ TEST(SimpleRotation, TurnsAQuarterEachFrameAndHalfATurnASecond) {
     EXPECT_NEAR(platform::angle(still.transform().rotation(), platform::euler(0, 0, 45)), 0.0f, 1e-2f);
 }
 
-TEST(FireFade, FadesItsSecondMaterialAfterASecond) {
+TEST(FireFadeTest, FadesItsSecondMaterialAfterASecond) {
     Effects e;
     GameObject& o = e.w.make("Fire");
     auto& r = o.addComponent<platform::ParticleRenderer>();
@@ -276,7 +276,7 @@ TEST(FireFade, FadesItsSecondMaterialAfterASecond) {
     one.w.expectLog(platform::LogLevel::Warning, "FireFade on \"Fire\" has no second particle material; it does not fade");
 }
 
-TEST(Move, FollowsItsTargetAndRemovesItsRootOnceFaded) {
+TEST(MoveTest, FollowsItsTargetAndRemovesItsRootOnceFaded) {
     Effects e;
     GameObject& root = e.w.make("SmokeRoot");
     GameObject& o = e.w.make("Smoke", &root);
@@ -296,7 +296,7 @@ TEST(Move, FollowsItsTargetAndRemovesItsRootOnceFaded) {
     EXPECT_FALSE(Effects::alive(rootRef));
 }
 
-TEST(ScaleAndDestroyRefractSphere, GrowsTowardsItsScaleAndGoesAfterItsLifetime) {
+TEST(ScaleAndDestroyRefractSphereTest, GrowsTowardsItsScaleAndGoesAfterItsLifetime) {
     Effects e;
     GameObject& o = e.w.make("Sphere");
     o.addComponent<ScaleAndDestroyRefractSphere>();
@@ -309,7 +309,7 @@ TEST(ScaleAndDestroyRefractSphere, GrowsTowardsItsScaleAndGoesAfterItsLifetime) 
     EXPECT_FALSE(Effects::alive(ref));
 }
 
-TEST(ParticleAutoDestroy, WaitsUntilTheSystemHasNothingLeft) {
+TEST(ParticleAutoDestroyTest, WaitsUntilTheSystemHasNothingLeft) {
     Effects e;
     GameObject& o = e.w.make("Puff");
     auto& ps = o.addComponent<platform::ParticleSystem>();
@@ -323,7 +323,7 @@ TEST(ParticleAutoDestroy, WaitsUntilTheSystemHasNothingLeft) {
     EXPECT_FALSE(Effects::alive(ref));
 }
 
-TEST(Scale, ScalesItsEmittersFromTheirFirstValues) {
+TEST(ScaleTest, ScalesItsEmittersFromTheirFirstValues) {
     Effects e;
     GameObject& o = e.w.make("Fx");
     auto& em = o.addComponent<platform::ParticleEmitter>();

@@ -12,15 +12,16 @@
 #include "combat/MyFire.h"
 #include "level/MessageCenter.h"
 #include "platform/Prefs.h"
+#include "platform/Singleton.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/ScreenTexture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/WidgetCollider.h"
+#include "support/RecordingHub.h"
 #include "support/TestWorld.h"
 #include "support/UiFixture.h"
-#include "platform/Singleton.h"
 
 using namespace game;
 using platform::InputFeed;
@@ -31,19 +32,9 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-class RecordingHub : public MessageCenter {
-public:
-    InGameUIMain::UI_STATUS status = InGameUIMain::UI_INGAME;
-    Calls calls;
-    InGameUIMain::UI_STATUS GetUIStatus() override { return status; }
-    void HideHint() override { calls.push_back("HideHint"); }
-    void Resume() override { calls.push_back("Resume"); }
-    void Pause() override { calls.push_back("Pause"); }
-    void SwitchWeapon() override { calls.push_back("SwitchWeapon"); }
-    void TriggerBulletTime() override { calls.push_back("TriggerBulletTime"); }
-    void ChangeBullet() override { calls.push_back("ChangeBullet"); }
-    void ThrowGrenade() override { calls.push_back("ThrowGrenade"); }
-};
+// The hub as the input layer reaches it: the commands the keys give are recorded and stop there.
+const testing_support::HubRoles kInputHubRoles{
+    .stub = {"HideHint", "Resume", "Pause", "SwitchWeapon", "TriggerBulletTime", "ChangeBullet", "ThrowGrenade"}};
 
 // Runs the key pump once a frame, as the level manager does.
 class KeyPump : public platform::Behaviour {
@@ -53,11 +44,11 @@ public:
 };
 
 struct InputWorld {
-    RecordingHub hub;
     TestWorld w;
+    testing_support::RecordingHub hub{kInputHubRoles};
     InputWorld() {
         w.frameLength = 0.125;
-        platform::Singleton<MessageCenter>::install(&hub);
+        hub.uiStatus = InGameUIMain::UI_INGAME;
         w.make("LevelManager").addComponent<KeyPump>();
         w.step();
     }
@@ -66,7 +57,7 @@ struct InputWorld {
 
 }  // namespace
 
-TEST(GameInputPump, FrameInputsGiveTheHubCallsInOrder) {
+TEST(GameInputTest, FrameInputsGiveTheHubCallsInOrder) {
     struct Row {
         const char* what;
         InGameUIMain::UI_STATUS status;
@@ -96,28 +87,28 @@ TEST(GameInputPump, FrameInputsGiveTheHubCallsInOrder) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         InputWorld iw;
-        iw.hub.status = row.status;
+        iw.hub.uiStatus = row.status;
         iw.input().Enable(row.enable);
         iw.input().isZooming = row.zoomed;
         platform::Time::setTimeScale(row.timeScale);
         for (KeyCode k : row.released) InputFeed::keyDown(k);
         if (row.spaceHeld) InputFeed::keyDown(KeyCode::Space);
         iw.w.step();
-        iw.hub.calls.clear();
+        iw.hub.clear();
         for (KeyCode k : row.released) InputFeed::keyUp(k);
         iw.w.step();
-        EXPECT_EQ(iw.hub.calls, row.expected);
+        EXPECT_EQ(iw.hub.calls(), row.expected);
     }
 }
 
-TEST(GameInputPump, SpaceHeldThrowsEveryFrame) {
+TEST(GameInputTest, SpaceHeldThrowsEveryFrame) {
     InputWorld iw;
     InputFeed::keyDown(KeyCode::Space);
     iw.w.step(3);
-    EXPECT_EQ(iw.hub.calls, Calls(3, "ThrowGrenade"));
+    EXPECT_EQ(iw.hub.calls(), Calls(3, "ThrowGrenade"));
 }
 
-TEST(GameInputPump, QReleaseTurnsTheZoomOffAndFire2Toggles) {
+TEST(GameInputTest, QReleaseTurnsTheZoomOffAndFire2Toggles) {
     InputWorld iw;
     InputFeed::button("Fire2", true);
     iw.w.step();
@@ -135,24 +126,24 @@ TEST(GameInputPump, QReleaseTurnsTheZoomOffAndFire2Toggles) {
     InputFeed::keyUp(KeyCode::Q);
     iw.w.step();
     EXPECT_FALSE(iw.input().isZooming);
-    EXPECT_EQ(iw.hub.calls, Calls{"SwitchWeapon"});
+    EXPECT_EQ(iw.hub.calls(), Calls{"SwitchWeapon"});
 }
 
-TEST(GameInputPump, GrenadeLockLastsMoreThanDeferTime) {
+TEST(GameInputTest, GrenadeLockLastsMoreThanDeferTime) {
     InputWorld iw;
     iw.input().DisableGrenade();
     InputFeed::keyDown(KeyCode::Space);
     std::vector<std::size_t> throwsAfterFrame;
     for (int frame = 1; frame <= 3; ++frame) {
         iw.w.step();
-        throwsAfterFrame.push_back(iw.hub.calls.size());
+        throwsAfterFrame.push_back(iw.hub.calls().size());
     }
     // 0.125 and 0.25 s are within the lock; at 0.375 s it clears and the throw is in that frame.
     EXPECT_EQ(throwsAfterFrame, (std::vector<std::size_t>{0, 0, 1}));
     EXPECT_FALSE(iw.input().disableGrenade);
 }
 
-TEST(GameInputPolls, FireFollowsTheButtonWhileInputIsLive) {
+TEST(GameInputTest, FireFollowsTheButtonWhileInputIsLive) {
     InputWorld iw;
     GameInput& in = iw.input();
     EXPECT_FALSE(in.Fire()) << "no fire button in the scene";
@@ -181,7 +172,7 @@ TEST(GameInputPolls, FireFollowsTheButtonWhileInputIsLive) {
     EXPECT_FALSE(in.Fire()) << "a destroyed fire button holds nothing";
 }
 
-TEST(GameInputPolls, ZoomNeedsTimeInputAndTheToggle) {
+TEST(GameInputTest, ZoomNeedsTimeInputAndTheToggle) {
     InputWorld iw;
     GameInput& in = iw.input();
     EXPECT_FALSE(in.Zoom());
@@ -197,7 +188,7 @@ TEST(GameInputPolls, ZoomNeedsTimeInputAndTheToggle) {
     EXPECT_FALSE(in.Zoom());
 }
 
-TEST(GameInputPolls, GetAxisAnswersForwardThenSideways) {
+TEST(GameInputTest, GetAxisAnswersForwardThenSideways) {
     InputWorld iw;
     GameInput& in = iw.input();
     EXPECT_EQ(in.GetAxis(), platform::Vector2(0, 0)) << "no stick in the scene";
@@ -232,7 +223,7 @@ TEST(GameInputPolls, GetAxisAnswersForwardThenSideways) {
     EXPECT_EQ(in.GetAxis(), platform::Vector2(0, 0)) << "the stick of an unloaded scene";
 }
 
-TEST(GameInputClicks, TwinsIgnoreInputSwitchAndTimeScale) {
+TEST(GameInputTest, TwinsIgnoreInputSwitchAndTimeScale) {
     InputWorld iw;
     GameInput& in = iw.input();
     in.Enable(false);
@@ -244,7 +235,7 @@ TEST(GameInputClicks, TwinsIgnoreInputSwitchAndTimeScale) {
     in.ClickR();
     in.ClickTab();
     in.ClickPause();
-    EXPECT_EQ(iw.hub.calls, (Calls{"SwitchWeapon", "TriggerBulletTime", "ChangeBullet", "Pause", "ThrowGrenade"}));
+    EXPECT_EQ(iw.hub.calls(), (Calls{"SwitchWeapon", "TriggerBulletTime", "ChangeBullet", "Pause", "ThrowGrenade"}));
 }
 
 namespace {
@@ -287,17 +278,17 @@ struct KeyPanel {
 
 }  // namespace
 
-TEST(ButtonTypePanel, AClickIsHandledOnTheNextFrameInKeyOrder) {
+TEST(ButtonTypeTest, AClickIsHandledOnTheNextFrameInKeyOrder) {
     InputWorld iw;
     testing_support::UiFixture ui(iw.w);
     KeyPanel keys(iw.w, ui);
     iw.w.step();
 
     ui.tap({-100, 0});  // Tab: press one frame, release and click the next
-    EXPECT_TRUE(iw.hub.calls.empty()) << "the click is delivered after the per-frame steps";
+    EXPECT_TRUE(iw.hub.calls().empty()) << "the click is delivered after the per-frame steps";
     iw.w.step();
-    EXPECT_EQ(iw.hub.calls, Calls{"Pause"});
-    iw.hub.calls.clear();
+    EXPECT_EQ(iw.hub.calls(), Calls{"Pause"});
+    iw.hub.clear();
 
     // Pending in one frame: handled E, Q, Tab, R, Space.
     keys.panel->ClickSpace();
@@ -306,13 +297,13 @@ TEST(ButtonTypePanel, AClickIsHandledOnTheNextFrameInKeyOrder) {
     keys.panel->ClickQ();
     keys.panel->ClickE();
     iw.w.step();
-    EXPECT_EQ(iw.hub.calls,
+    EXPECT_EQ(iw.hub.calls(),
               (Calls{"TriggerBulletTime", "SwitchWeapon", "Pause", "ChangeBullet", "ThrowGrenade"}));
     iw.w.step();
-    EXPECT_EQ(iw.hub.calls.size(), 5u) << "each flag is cleared";
+    EXPECT_EQ(iw.hub.calls().size(), 5u) << "each flag is cleared";
 }
 
-TEST(ButtonTypePanel, FirstQAndRWriteTheTutorialKeysOnce) {
+TEST(ButtonTypeTest, FirstQAndRWriteTheTutorialKeysOnce) {
     InputWorld iw;
     testing_support::UiFixture ui(iw.w);
     KeyPanel keys(iw.w, ui);
@@ -331,11 +322,11 @@ TEST(ButtonTypePanel, FirstQAndRWriteTheTutorialKeysOnce) {
     iw.w.step();
     EXPECT_EQ(platform::Prefs::getInt("Five_Step"), 7);
     EXPECT_EQ(platform::Prefs::getInt("R_Event"), 7);
-    EXPECT_EQ(iw.hub.calls, (Calls{"SwitchWeapon", "ChangeBullet", "SwitchWeapon", "ChangeBullet"}))
+    EXPECT_EQ(iw.hub.calls(), (Calls{"SwitchWeapon", "ChangeBullet", "SwitchWeapon", "ChangeBullet"}))
         << "the keys work with keyboard input off";
 }
 
-TEST(ButtonTypePanel, AKeyWithoutAMessageComponentLeavesTheOthersWired) {
+TEST(ButtonTypeTest, AKeyWithoutAMessageComponentLeavesTheOthersWired) {
     InputWorld iw;
     testing_support::UiFixture ui(iw.w);
     KeyPanel keys(iw.w, ui, false);
@@ -346,10 +337,10 @@ TEST(ButtonTypePanel, AKeyWithoutAMessageComponentLeavesTheOthersWired) {
     ui.tap({-200, 0});  // Q: nothing
     ui.tap({100, 0});   // Space, on the key's icon
     iw.w.step();
-    EXPECT_EQ(iw.hub.calls, (Calls{"TriggerBulletTime", "ChangeBullet", "ThrowGrenade"}));
+    EXPECT_EQ(iw.hub.calls(), (Calls{"TriggerBulletTime", "ChangeBullet", "ThrowGrenade"}));
 }
 
-TEST(MyFireButton, PressHoldsAndHidingLetsGo) {
+TEST(MyFireTest, PressHoldsAndHidingLetsGo) {
     InputWorld iw;
     testing_support::UiFixture ui(iw.w);
     auto& fireKey = ui.target("Fire", {200, 0}, {80, 80}, 1, false);

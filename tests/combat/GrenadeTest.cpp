@@ -7,7 +7,7 @@
 #include "combat/Grenade.h"
 #include "combat/GrenadeParabolaEnemy.h"
 #include "combat/GrenadeParabolaPlayer.h"
-#include "support/CoreFixtures.h"
+#include "support/RecordingHub.h"
 
 using namespace explosive_test;
 using game::GrenadeParabola;
@@ -17,8 +17,11 @@ using testing_support::RecordingHub;
 
 namespace {
 
+// The hub as the grenades reach it: their blasts are recorded and stop there.
+const testing_support::HubRoles kGrenadeHubRoles{.stub = {"PlayerGrenadeAttack", "EnemyGrenadeAttack"}};
+
 struct GrenadeWorld : PropWorld {
-    RecordingHub hub;
+    RecordingHub hub{kGrenadeHubRoles};
 
     // -1 throws the enemy's grenade.
     GrenadeParabola& thrown(int type, const Vector3& from, const Vector3& dir, const char* tpl = nullptr) {
@@ -35,7 +38,7 @@ struct GrenadeWorld : PropWorld {
     }
 };
 
-TEST(GrenadeParabola, InitTable) {
+TEST(GrenadeParabolaTest, InitTable) {
     struct Row {
         int type;
         float a, b, speed;
@@ -54,7 +57,7 @@ TEST(GrenadeParabola, InitTable) {
     }
 }
 
-TEST(GrenadeParabola, StandingAndRunningThrowsPeakAndComeBackInOneSecond) {
+TEST(GrenadeParabolaTest, StandingAndRunningThrowsPeakAndComeBackInOneSecond) {
     struct Row {
         int type;
         float peakX, peak, backX;
@@ -74,16 +77,16 @@ TEST(GrenadeParabola, StandingAndRunningThrowsPeakAndComeBackInOneSecond) {
 
 // Thrown along +z from (0, 1, 0): the path crosses a body on "Player" and a trigger on
 // "Ignore Raycast", and meets the ground between x 30 (y 1) and x 37.5 (y below 0).
-TEST(GrenadeParabola, LandsOnTheGroundThroughThePlayerAndTriggers) {
+TEST(GrenadeParabolaTest, LandsOnTheGroundThroughThePlayerAndTriggers) {
     struct Row {
         int type;
         const char* tpl;
         std::string call;
         int booms;
     };
-    for (const Row& r : std::vector<Row>{{0, nullptr, "PlayerGrenadeAttack(0, 1, 30, 2, 10, \"\")", 1},
-                                         {-1, nullptr, "EnemyGrenadeAttack(0, 1, 30, 2, 10)", 1},
-                                         {0, "Bare", "PlayerGrenadeAttack(0, 1, 30, 2, 10, \"\")", 0}}) {
+    for (const Row& r : std::vector<Row>{{0, nullptr, "PlayerGrenadeAttack((0,1,30),2,10,\"\")", 1},
+                                         {-1, nullptr, "EnemyGrenadeAttack((0,1,30),2,10)", 1},
+                                         {0, "Bare", "PlayerGrenadeAttack((0,1,30),2,10,\"\")", 0}}) {
         SCOPED_TRACE(r.call + std::to_string(r.booms));
         GrenadeWorld g;
         g.w.addTemplates({{"Bare", nlohmann::json::parse(R"({"name": "Bare", "components": [{"type": "GrenadeParabolaPlayer"}]})")}});
@@ -93,9 +96,9 @@ TEST(GrenadeParabola, LandsOnTheGroundThroughThePlayerAndTriggers) {
         GrenadeParabola& p = g.thrown(r.type, {0, 1, 0}, {0, 0, 1}, r.tpl);
         const std::string name = p.gameObject().name();
         g.w.step(4);
-        EXPECT_TRUE(g.hub.calls.empty());
+        EXPECT_TRUE(g.hub.calls().empty());
         g.w.step();
-        EXPECT_EQ(g.hub.calls, std::vector<std::string>{r.call});
+        EXPECT_EQ(g.hub.calls(), std::vector<std::string>{r.call});
         EXPECT_EQ(g.count(name), 0);
         ASSERT_EQ(g.count("Boom(Clone)"), r.booms);
         if (r.booms) {
@@ -106,7 +109,7 @@ TEST(GrenadeParabola, LandsOnTheGroundThroughThePlayerAndTriggers) {
     }
 }
 
-TEST(GrenadeParabola, OneThatTouchesNothingGoesQuietlyAfterItsLifeTime) {
+TEST(GrenadeParabolaTest, OneThatTouchesNothingGoesQuietlyAfterItsLifeTime) {
     GrenadeWorld g;
     GrenadeParabola& p = g.thrown(0, {0, 1, 0}, {0, 0, 1});
     const std::string name = p.gameObject().name();
@@ -115,23 +118,23 @@ TEST(GrenadeParabola, OneThatTouchesNothingGoesQuietlyAfterItsLifeTime) {
     g.w.step();
     EXPECT_EQ(g.count(name), 0);
     EXPECT_EQ(g.count("Boom(Clone)"), 0);
-    EXPECT_TRUE(g.hub.calls.empty());
+    EXPECT_TRUE(g.hub.calls().empty());
 }
 
-TEST(Grenade, ExplodesWhereItLiesAfterItsTime) {
+TEST(GrenadeTest, ExplodesWhereItLiesAfterItsTime) {
     GrenadeWorld g;
     GameObject& o = g.w.make("Timed");
     o.transform().setPosition({3, 0, 4});
     auto& t = o.addComponent<game::Grenade>();
     t.explosionPrefab = g.templ("Boom");
     g.w.step(20);  // 5.0 s
-    EXPECT_TRUE(g.hub.calls.empty());
+    EXPECT_TRUE(g.hub.calls().empty());
     g.w.step();
-    EXPECT_EQ(g.hub.calls, std::vector<std::string>{"PlayerGrenadeAttack(3, 0, 4, 2, 10, \"\")"});
+    EXPECT_EQ(g.hub.calls(), std::vector<std::string>{"PlayerGrenadeAttack((3,0,4),2,10,\"\")"});
     EXPECT_EQ(g.count("Timed"), 0);
     EXPECT_EQ(g.count("Boom(Clone)"), 1);
     g.w.step();
-    EXPECT_EQ(g.hub.calls.size(), 1u);
+    EXPECT_EQ(g.hub.calls().size(), 1u);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "combat/Item.h"
 #include "level/DataCollector.h"
 #include "platform/physics/Collider.h"
-#include "support/CoreFixtures.h"
 #include "support/PhysicsFixture.h"
+#include "support/RecordingHub.h"
 
 using game::HPBag;
 using game::Item;
@@ -19,22 +19,30 @@ using testing_support::RecordingHub;
 
 namespace {
 
-// Writes the coin count into the hub's call list, so the order of the two shows.
+// The hub as the pickups reach it: health packs and shields are recorded and stop there; money is
+// recorded and paid.
+const testing_support::HubRoles kPickupHubRoles{.stub = {"GetHPBag", "GetShield"}, .watch = {"EarnMoney"}};
+
+// Writes the coin count into the shared log, so the order of the payment and the count shows.
 class CoinSpy : public platform::StandIn<game::DataCollector> {
 public:
-    explicit CoinSpy(RecordingHub& h) : hub(h) {}
-    void GetCoin() override { hub.calls.push_back("GetCoin()"); }
-    RecordingHub& hub;
+    explicit CoinSpy(std::vector<std::string>& log) : log_(log) {}
+    void GetCoin() override { log_.push_back("GetCoin"); }
+
+private:
+    std::vector<std::string>& log_;
 };
 
 struct Pickups {
     testing_support::TestWorld w;
-    RecordingHub hub;
-    CoinSpy coins{hub};
+    std::vector<std::string> calls;  // the hub's and the coin count's, in order
+    RecordingHub hub{kPickupHubRoles};
+    CoinSpy coins{calls};
     platform::Collider* player = nullptr;
     platform::Collider* enemy = nullptr;
 
     Pickups() {
+        hub.traceInto(calls);
         player = &testing_support::addBox(w, "Player", {0, 0, 50}, {1, 2, 1}, {"Player", "Player"});
         enemy = &testing_support::addBox(w, "Enemy", {0, 0, -50}, {1, 2, 1}, {"Enemy", ""});
         hub.spinePos = {0, 1, 20};
@@ -60,23 +68,23 @@ struct Pickups {
     static bool alive(const platform::Ref<GameObject>& o) { return o.get() && !o->destroyRequested(); }
 };
 
-TEST(Item, StartsRaisedByItsHeight) {
+TEST(ItemTest, StartsRaisedByItsHeight) {
     Pickups p;
     HPBag& bag = p.make<HPBag>({1, 0, 2});
     p.w.step();
     EXPECT_EQ(bag.transform().position(), Vector3(1, 10, 2));
 }
 
-TEST(Item, ContactTable) {
+TEST(ItemTest, ContactTable) {
     struct Row {
         bool shield;
         const char* contact;  // "enter", "stay", "enemy"
         std::string call;
     };
-    for (const Row& r : std::vector<Row>{{false, "enter", "GetHPBag()"},
-                                         {false, "stay", "GetHPBag()"},
-                                         {true, "enter", "GetShield()"},
-                                         {true, "stay", "GetShield()"},
+    for (const Row& r : std::vector<Row>{{false, "enter", "GetHPBag"},
+                                         {false, "stay", "GetHPBag"},
+                                         {true, "enter", "GetShield"},
+                                         {true, "stay", "GetShield"},
                                          {false, "enemy", ""},
                                          {true, "enemy", ""}}) {
         SCOPED_TRACE(std::string(r.shield ? "shield " : "bag ") + r.contact);
@@ -88,25 +96,25 @@ TEST(Item, ContactTable) {
         auto touch = [&](bool stay) { stay ? item.OnTriggerStay(other) : item.OnTriggerEnter(other); };
         touch(std::string(r.contact) == "stay");
         if (r.call.empty()) {
-            EXPECT_TRUE(p.hub.calls.empty());
+            EXPECT_TRUE(p.calls.empty());
             EXPECT_FALSE(item.adsorption);
             continue;
         }
-        EXPECT_EQ(p.hub.calls, std::vector<std::string>{r.call});
+        EXPECT_EQ(p.calls, std::vector<std::string>{r.call});
         EXPECT_FALSE(item.getComponent<platform::Collider>()->enabled());
         touch(false);
         touch(true);
-        EXPECT_EQ(p.hub.calls.size(), 1u);
+        EXPECT_EQ(p.calls.size(), 1u);
         p.w.step();
         EXPECT_NEAR(item.transform().position().z, 12.5f, 1e-4f);  // 50 units a second
         EXPECT_TRUE(Pickups::alive(itemObject));
         p.w.step();  // within 1 unit of the spine
         EXPECT_FALSE(Pickups::alive(itemObject));
-        EXPECT_EQ(p.hub.calls.size(), 1u);
+        EXPECT_EQ(p.calls.size(), 1u);
     }
 }
 
-TEST(Item, AnUncollectedPickupExpiresAfterTwentySecondsAndOneInFlightStillArrives) {
+TEST(ItemTest, AnUncollectedPickupExpiresAfterTwentySecondsAndOneInFlightStillArrives) {
     Pickups p;
     p.w.frameLength = 0.1;
     HPBag& bag = p.make<HPBag>({0, -9, 0});
@@ -126,10 +134,10 @@ TEST(Item, AnUncollectedPickupExpiresAfterTwentySecondsAndOneInFlightStillArrive
     EXPECT_TRUE(Pickups::alive(coinObject));
     p.w.advance(40.0);
     EXPECT_FALSE(Pickups::alive(coinObject));
-    EXPECT_EQ(p.hub.calls, (std::vector<std::string>{"EarnMoney(25, 1, 1)", "GetCoin()"}));
+    EXPECT_EQ(p.calls, (std::vector<std::string>{"EarnMoney(25,true,true)", "GetCoin"}));
 }
 
-TEST(Money, PaysTheRowOfTheLevelIndex) {
+TEST(MoneyTest, PaysTheRowOfTheLevelIndex) {
     for (const auto& [level, amount] : std::vector<std::pair<int, float>>{
              {0, 15}, {2, 15}, {3, 25}, {5, 25}, {6, 25}, {7, 30}, {10, 30}, {11, 35}, {12, 35}, {-1, 15}}) {
         SCOPED_TRACE(level);
@@ -139,7 +147,7 @@ TEST(Money, PaysTheRowOfTheLevelIndex) {
     }
 }
 
-TEST(Money, StartsFlyingWithinItsWorldScaledRadius) {
+TEST(MoneyTest, StartsFlyingWithinItsWorldScaledRadius) {
     for (const auto& [distance, flies] : std::vector<std::pair<float, bool>>{{2.9f, true}, {3.1f, false}}) {
         SCOPED_TRACE(distance);
         Pickups p;

@@ -37,7 +37,7 @@ Knob makeKnob(TestWorld& w, const std::string& name, Rect rect, bool active = tr
 
 }  // namespace
 
-TEST(JoystickEventArea, EdgesScaleWithTheScreenAndIncludeTheBorder) {
+TEST(JoystickEventTest, EdgesScaleWithTheScreenAndIncludeTheBorder) {
     struct Row {
         int width, height;
         Vector2 point;
@@ -87,7 +87,7 @@ struct FloatingStick {
 
 }  // namespace
 
-TEST(JoystickEventArea, ATouchInsidePlacesTheStickUnderTheThumb) {
+TEST(JoystickEventTest, ATouchInsidePlacesTheStickUnderTheThumb) {
     FloatingStick s;
     InputFeed::touchDown(1, 200, 150);
     s.w.step();
@@ -107,7 +107,7 @@ TEST(JoystickEventArea, ATouchInsidePlacesTheStickUnderTheThumb) {
     EXPECT_FALSE(s.shown());
 }
 
-TEST(JoystickEventArea, EndingOutsideLeavesItShownAndACancelOnlyRecentresTheKnob) {
+TEST(JoystickEventTest, EndingOutsideLeavesItShownAndACancelOnlyRecentresTheKnob) {
     FloatingStick s;
     InputFeed::touchDown(1, 200, 150);
     s.w.step();
@@ -129,7 +129,7 @@ TEST(JoystickEventArea, EndingOutsideLeavesItShownAndACancelOnlyRecentresTheKnob
     EXPECT_EQ(s.knob.stick->position, Vector2(0, 0));
 }
 
-TEST(JoystickEventArea, UnsetPartsAreReportedOnceAndTouchesIgnored) {
+TEST(JoystickEventTest, UnsetPartsAreReportedOnceAndTouchesIgnored) {
     TestWorld w;
     auto& area = w.make("StickArea").addComponent<JoystickEvent>();
     InputFeed::touchDown(1, 10, 10);
@@ -155,7 +155,7 @@ struct RestingKnob {
 
 }  // namespace
 
-TEST(JoystickKnob, RestRectangleAndLimits) {
+TEST(JoystickTest, RestRectangleAndLimits) {
     RestingKnob k;
     const Joystick& j = *k.knob.stick;
     EXPECT_EQ(j.defaultRect, Rect(100, 100, 64, 64));
@@ -165,7 +165,7 @@ TEST(JoystickKnob, RestRectangleAndLimits) {
     EXPECT_EQ(j.guiBoundary.ZuiDa, Vector2(132, 132));
 }
 
-TEST(JoystickKnob, FollowsItsFingerInsideTheSquareWithoutADeadZone) {
+TEST(JoystickTest, FollowsItsFingerInsideTheSquareWithoutADeadZone) {
     RestingKnob k;
     InputFeed::touchDown(1, 132, 132);
     k.w.step();
@@ -197,7 +197,7 @@ TEST(JoystickKnob, FollowsItsFingerInsideTheSquareWithoutADeadZone) {
     EXPECT_EQ(k.position(), Vector2(0, 0)) << "no touches: at rest";
 }
 
-TEST(JoystickKnob, OnlyATouchThatHitsTheKnobLatches) {
+TEST(JoystickTest, OnlyATouchThatHitsTheKnobLatches) {
     RestingKnob k;
     InputFeed::touchDown(1, 300, 300);
     k.w.step();
@@ -219,7 +219,7 @@ TEST(JoystickKnob, OnlyATouchThatHitsTheKnobLatches) {
     EXPECT_EQ(k.position(), Vector2(-0.5f, 0));
 }
 
-TEST(JoystickKnob, ASecondFingerOverTheKnobStealsTheLatch) {
+TEST(JoystickTest, ASecondFingerOverTheKnobStealsTheLatch) {
     RestingKnob k;
     InputFeed::touchDown(1, 132, 132);
     k.w.step();
@@ -234,7 +234,7 @@ TEST(JoystickKnob, ASecondFingerOverTheKnobStealsTheLatch) {
     EXPECT_EQ(k.position(), Vector2(0.25f, 0.25f)) << "the first finger no longer drives it";
 }
 
-TEST(JoystickKnob, AStickTakingAFingerResetsTheOtherAndGoneSticksAreSkipped) {
+TEST(JoystickTest, AStickTakingAFingerResetsTheOtherAndGoneSticksAreSkipped) {
     TestWorld w;
     platform::Screen::hostSetSize(800, 480);
     Knob a = makeKnob(w, "A", {100, 100, 64, 64});
@@ -258,7 +258,7 @@ TEST(JoystickKnob, AStickTakingAFingerResetsTheOtherAndGoneSticksAreSkipped) {
     EXPECT_EQ(Joystick::joysticks.size(), 2u) << "gathered once";
 }
 
-TEST(JoystickKnob, ScreenPlacementAndReferenceScaling) {
+TEST(JoystickTest, ScreenPlacementAndReferenceScaling) {
     {
         TestWorld w;
         platform::Screen::hostSetSize(800, 480);
@@ -278,7 +278,7 @@ TEST(JoystickKnob, ScreenPlacementAndReferenceScaling) {
     }
 }
 
-TEST(JoystickKnob, AdjustedBeforeItsFirstFrameIsNotScaledAgain) {
+TEST(JoystickTest, AdjustedBeforeItsFirstFrameIsNotScaledAgain) {
     TestWorld w;
     platform::Screen::hostSetSize(1600, 960);
     Knob k = makeKnob(w, "Knob", {400, 300, 64, 64}, false);
@@ -293,7 +293,7 @@ TEST(JoystickKnob, AdjustedBeforeItsFirstFrameIsNotScaledAgain) {
     EXPECT_EQ(k.stick->position, Vector2(0, 0));
 }
 
-TEST(JoystickKnob, AZeroSizedKnobGivesNoDeflection) {
+TEST(JoystickTest, AZeroSizedKnobGivesNoDeflection) {
     TestWorld w;
     platform::Screen::hostSetSize(800, 480);
     Knob k = makeKnob(w, "Knob", {100, 100, 0, 0});

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/Player.h"
-#include "combat/WeaponTestDoubles.h"
+#include "combat/WeaponFixture.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "support/TestWorld.h"
@@ -50,7 +50,7 @@ public:
 std::vector<std::string> four(const std::string& set) { return {set + "0", set + "1", set + "2", set + "3"}; }
 
 struct AnimWorld : TestWorld {
-    RecHub hub;
+    testing_support::RecordingHub hub{kWeaponHubRoles};
     StubInput input;
     AnimPlayer* player = nullptr;
     Animation* anim = nullptr;
@@ -114,7 +114,7 @@ struct AnimWorld : TestWorld {
 
 }  // namespace
 
-TEST(PlayerAnimation, SetUpTable) {
+TEST(PlayerAnimationTest, SetUpTable) {
     AnimWorld w;
     w.anim->Play("run0");
     w.setUp();
@@ -156,14 +156,14 @@ TEST(PlayerAnimation, SetUpTable) {
     }
 }
 
-TEST(PlayerAnimation, WithoutSpineReloadsGetNoMixing) {
+TEST(PlayerAnimationTest, WithoutSpineReloadsGetNoMixing) {
     AnimWorld w(false);
     w.setUp();
     w.log().take(LogLevel::Error, "Player find spine error!");
     EXPECT_TRUE(w.state("reload0").mixingTransforms().empty());
 }
 
-TEST(PlayerAnimation, GunFiresOncePerIntervalWhileHeldAndEndsEffectsAfterRelease) {
+TEST(PlayerAnimationTest, GunFiresOncePerIntervalWhileHeldAndEndsEffectsAfterRelease) {
     AnimWorld w;
     w.setUp();
     w.step();  // first frame: no time passes
@@ -197,7 +197,7 @@ TEST(PlayerAnimation, GunFiresOncePerIntervalWhileHeldAndEndsEffectsAfterRelease
     EXPECT_EQ(w.player->moveState, MoveState::Run);
 }
 
-TEST(PlayerAnimation, MeleeEffectsAreNotEndedByTheUpdate) {
+TEST(PlayerAnimationTest, MeleeEffectsAreNotEndedByTheUpdate) {
     AnimWorld w;
     w.setUp();
     w.player->animationType = static_cast<int>(Weapon::WeaponType::Melee);
@@ -210,7 +210,7 @@ TEST(PlayerAnimation, MeleeEffectsAreNotEndedByTheUpdate) {
     EXPECT_TRUE(w.player->startAttackEffect);
 }
 
-TEST(PlayerAnimation, CutShortTable) {
+TEST(PlayerAnimationTest, CutShortTable) {
     struct Case {
         const char* what;
         const char* playingClip;
@@ -251,7 +251,7 @@ TEST(PlayerAnimation, CutShortTable) {
     }
 }
 
-TEST(PlayerAnimation, IdleVariantAfterFiveSeconds) {
+TEST(PlayerAnimationTest, IdleVariantAfterFiveSeconds) {
     AnimWorld w;
     w.setUp();
     w.step();
@@ -270,14 +270,14 @@ TEST(PlayerAnimation, IdleVariantAfterFiveSeconds) {
     EXPECT_TRUE(w.fadingIn("idle10"));
 }
 
-TEST(PlayerAnimation, ReloadCompletesWhenItsClipStops) {
+TEST(PlayerAnimationTest, ReloadCompletesWhenItsClipStops) {
     AnimWorld w;
     w.setUp();
     w.step();
     w.input.fire = true;
     w.step();  // a shot: effects on
     weaponLog().clear();
-    w.hub.calls.clear();
+    w.hub.clear();
     Player::howTOPlayEvent = false;
     w.player->changeBullet = true;
     w.anim->CrossFade("reload0", 0.0f);  // started in this frame, before the update
@@ -286,17 +286,17 @@ TEST(PlayerAnimation, ReloadCompletesWhenItsClipStops) {
     EXPECT_EQ(w.count("Attack"), 0) << "no firing while the reload clip plays";
     w.step(3);  // 0.5 s: the clip ends in this frame's animation step
     EXPECT_TRUE(w.player->changeBullet);
-    EXPECT_TRUE(w.hub.calls.empty());
+    EXPECT_TRUE(w.hub.calls().empty());
     EXPECT_EQ(w.count("EndAttackEffect"), 3) << "every frame of the reload until the interval has passed";
     EXPECT_EQ(w.count("EndAttackAudio"), 1);
     w.step();
     EXPECT_FALSE(w.player->changeBullet);
     EXPECT_TRUE(Player::howTOPlayEvent);
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"UpdateBulletNum(30)"}));
+    EXPECT_EQ(w.hub.calls(), (std::vector<std::string>{"UpdateBulletNum(30)"}));
     EXPECT_EQ(w.count("EndReloadBullet"), 1);
 }
 
-TEST(PlayerAnimation, RocketSetFiresAtItsIntervalWithoutRunningSounds) {
+TEST(PlayerAnimationTest, RocketSetFiresAtItsIntervalWithoutRunningSounds) {
     AnimWorld w;
     w.setUp();
     w.step();
@@ -326,7 +326,7 @@ TEST(PlayerAnimation, RocketSetFiresAtItsIntervalWithoutRunningSounds) {
     EXPECT_EQ(w.count("EndAttackEffect"), 0);
 }
 
-TEST(PlayerAnimation, ThrowClipsBlockEverythingAndTheThrowEndReequips) {
+TEST(PlayerAnimationTest, ThrowClipsBlockEverythingAndTheThrowEndReequips) {
     AnimWorld w;
     w.setUp();
     w.step();
@@ -347,7 +347,7 @@ TEST(PlayerAnimation, ThrowClipsBlockEverythingAndTheThrowEndReequips) {
     EXPECT_FALSE(w.player->endThrowGrenade);
 }
 
-TEST(PlayerAnimation, RunningSoundsFollowStateChangesOnly) {
+TEST(PlayerAnimationTest, RunningSoundsFollowStateChangesOnly) {
     AnimWorld w;
     w.setUp();
     w.step();
@@ -367,7 +367,7 @@ TEST(PlayerAnimation, RunningSoundsFollowStateChangesOnly) {
     EXPECT_EQ(w.player->moveState, MoveState::Burn);
 }
 
-TEST(PlayerAnimation, NoWeaponAndShortSetsAreHarmless) {
+TEST(PlayerAnimationTest, NoWeaponAndShortSetsAreHarmless) {
     AnimWorld w;
     w.setUp();
     w.step();

@@ -13,15 +13,15 @@
 #include "combat/WeaponManager.h"
 #include "core/Source.h"
 #include "core/UIDatabaseScript.h"
-#include "level/MessageCenter.h"
+#include "platform/Singleton.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "platform/render/Camera.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/PhysicsFixture.h"
+#include "support/RecordingHub.h"
 #include "support/TestWorld.h"
-#include "platform/Singleton.h"
 
 using namespace testing_support;
 using game::Player;
@@ -44,28 +44,12 @@ std::vector<std::string> eventsStartingWith(const std::string& prefix) {
     return out;
 }
 
-class Hub : public platform::StandIn<game::MessageCenter> {
-public:
-
-    std::vector<float> hp;
-    void UpdateHP(float ratio) override {
-        hp.push_back(ratio);
-        events().push_back("hub.UpdateHP");
-    }
-    void UpdateBulletNum(int n) override { events().push_back("hub.UpdateBulletNum(" + std::to_string(n) + ")"); }
-    void UpdateEquipWeaponUI(int i) override { events().push_back("hub.UpdateEquipWeaponUI(" + std::to_string(i) + ")"); }
-    void UpdateUnequipWeaponUI(int i) override {
-        events().push_back("hub.UpdateUnequipWeaponUI(" + std::to_string(i) + ")");
-    }
-    void ScreenBloodBG() override { events().push_back("hub.ScreenBloodBG"); }
-    void ScreenBloodLeft() override { events().push_back("hub.ScreenBloodLeft"); }
-    void ScreenBloodRight() override { events().push_back("hub.ScreenBloodRight"); }
-    void AtkUp() override { events().push_back("hub.AtkUp"); }
-    void PlayerDeath() override { events().push_back("hub.PlayerDeath"); }
-    void StopRemoveTimeBomb() override { events().push_back("hub.StopRemoveTimeBomb"); }
-    void InterruptRemoveTimeBomb() override { events().push_back("hub.InterruptRemoveTimeBomb"); }
-    void UpdateGrenade() override { events().push_back("hub.UpdateGrenade"); }
-};
+// The hub as the player reaches it: his HUD reports and his death are recorded as "hub.<call>"
+// events and stop there.
+const testing_support::HubRoles kPlayerHubRoles{
+    .stub = {"UpdateHP", "UpdateBulletNum", "UpdateEquipWeaponUI", "UpdateUnequipWeaponUI", "ScreenBloodBG",
+             "ScreenBloodLeft", "ScreenBloodRight", "AtkUp", "PlayerDeath", "StopRemoveTimeBomb",
+             "InterruptRemoveTimeBomb", "UpdateGrenade"}};
 
 class Stick : public platform::StandIn<game::GameInput> {
 public:
@@ -172,7 +156,7 @@ public:
 // player template's parts (skeleton, clips, sounds) on a character controller.
 struct Rig {
     TestWorld w;
-    Hub hub;
+    testing_support::RecordingHub hub{kPlayerHubRoles};
     Stick stick;
     Player* player = nullptr;
     GameObject* body = nullptr;
@@ -185,6 +169,7 @@ struct Rig {
 
     explicit Rig(const Options& o = {}) {
         events().clear();
+        hub.traceInto(events(), "hub.");
         loadDatabase(w);
         DB::setCurrectEquipId(o.mainId);
         DB::setCurrentViceEquipId(o.viceId);
@@ -284,7 +269,7 @@ struct Rig {
     void start() {
         w.step();
         events().clear();
-        hub.hp.clear();
+        hub.clear();
         for (CountingSource* s : {attacked, dead, changeWeapon, throwing, run, burn}) s->plays = s->stops = 0;
     }
 
@@ -298,7 +283,7 @@ bool near(const Vector3& a, const Vector3& b, float eps = 1e-4f) { return platfo
 
 // --- start-up -------------------------------------------------------------------------------
 
-TEST(PlayerStartUp, AttributesFromTheDataStoreOrTheTemplate) {
+TEST(PlayerTest, AttributesFromTheDataStoreOrTheTemplate) {
     struct Row {
         float hp, atk, speed, defence;
         float expHP, expAtk, expSpeed, expDefence;
@@ -324,14 +309,14 @@ TEST(PlayerStartUp, AttributesFromTheDataStoreOrTheTemplate) {
         EXPECT_FLOAT_EQ(p.orginSpeed, r.expSpeed);
         EXPECT_FLOAT_EQ(p.defense, r.expDefence);
         EXPECT_FALSE(Player::howTOPlayEvent);
-        ASSERT_EQ(rig.hub.hp.size(), 1u);
-        EXPECT_FLOAT_EQ(rig.hub.hp[0], 1.0f);
+        ASSERT_EQ(rig.hub.args<float>("UpdateHP").size(), 1u);
+        EXPECT_FLOAT_EQ(rig.hub.args<float>("UpdateHP")[0], 1.0f);
         EXPECT_EQ(p.controller.get(), rig.body->getComponent<platform::CharacterController>());
         EXPECT_EQ(p.attackPoint.get(), &rig.hand->transform());
     }
 }
 
-TEST(PlayerStartUp, BothSavedWeaponsAreMadeOnTheHandAndTheFirstIsEquipped) {
+TEST(PlayerTest, BothSavedWeaponsAreMadeOnTheHandAndTheFirstIsEquipped) {
     Rig rig;  // slots {0, 7}
     rig.w.step();
     Player& p = *rig.player;
@@ -374,7 +359,7 @@ TEST(PlayerStartUp, BothSavedWeaponsAreMadeOnTheHandAndTheFirstIsEquipped) {
     EXPECT_FLOAT_EQ(p.intervalTimer, 0.1f);
 }
 
-TEST(PlayerStartUp, EmptySecondSlotAndNumbersBeyondTheList) {
+TEST(PlayerTest, EmptySecondSlotAndNumbersBeyondTheList) {
     {
         Options o;
         o.mainId = "M-16";
@@ -406,7 +391,7 @@ TEST(PlayerStartUp, EmptySecondSlotAndNumbersBeyondTheList) {
     }
 }
 
-TEST(PlayerStartUp, EmptyFirstSlotShowsNoWeaponAndAsksNothingOfIt) {
+TEST(PlayerTest, EmptyFirstSlotShowsNoWeaponAndAsksNothingOfIt) {
     Options o;
     o.mainId = "";
     Rig rig(o);
@@ -424,7 +409,7 @@ TEST(PlayerStartUp, EmptyFirstSlotShowsNoWeaponAndAsksNothingOfIt) {
     rig.w.step();
 }
 
-TEST(PlayerStartUp, MissingSceneData) {
+TEST(PlayerTest, MissingSceneData) {
     Options o;
     o.weaponManager = false;
     o.camera = false;
@@ -451,7 +436,7 @@ TEST(PlayerStartUp, MissingSceneData) {
 
 // --- damage ------------------------------------------------------------------------------------
 
-TEST(PlayerDamage, DefenceShieldAndDeath) {
+TEST(PlayerTest, DefenceShieldAndDeath) {
     struct Row {
         float damage, defense;
         bool shield, deadBefore;
@@ -460,9 +445,9 @@ TEST(PlayerDamage, DefenceShieldAndDeath) {
         bool hitReaction, dies;
     };
     const std::vector<Row> rows = {
-        {10, 15, false, false, 0, {"hub.UpdateHP", "hub.InterruptRemoveTimeBomb"}, true, false},
-        {50, 15, false, false, -35, {"hub.UpdateHP", "hub.InterruptRemoveTimeBomb"}, true, false},
-        {101, 0, false, false, -101, {"hub.UpdateHP", "hub.StopRemoveTimeBomb", "hub.PlayerDeath"}, false, true},
+        {10, 15, false, false, 0, {"hub.UpdateHP(1)", "hub.InterruptRemoveTimeBomb"}, true, false},
+        {50, 15, false, false, -35, {"hub.UpdateHP(0.65)", "hub.InterruptRemoveTimeBomb"}, true, false},
+        {101, 0, false, false, -101, {"hub.UpdateHP(-0.01)", "hub.StopRemoveTimeBomb", "hub.PlayerDeath"}, false, true},
         {50, 0, true, false, 0, {}, false, false},
         {50, 0, false, true, 0, {}, false, false},
     };
@@ -500,7 +485,7 @@ TEST(PlayerDamage, DefenceShieldAndDeath) {
     }
 }
 
-TEST(PlayerDamage, AHitRestartsTheIdleCount) {
+TEST(PlayerTest, AHitRestartsTheIdleCount) {
     Rig rig;
     rig.start();
     rig.w.step(4);
@@ -509,15 +494,15 @@ TEST(PlayerDamage, AHitRestartsTheIdleCount) {
     EXPECT_EQ(rig.player->idleTimer, 0.0f);
 }
 
-TEST(PlayerDamage, DiesOnceAndReportsHealthAsARatio) {
+TEST(PlayerTest, DiesOnceAndReportsHealthAsARatio) {
     Rig rig;
     rig.start();
     Player& p = *rig.player;
     p.Attacked(25.0f, "");
     p.Attacked(game::BulletDamage("AK", {0, 1, 10}, 25.0f, {0, 1, 0}, false));
-    ASSERT_EQ(rig.hub.hp.size(), 2u);
-    EXPECT_FLOAT_EQ(rig.hub.hp[0], 0.75f);
-    EXPECT_FLOAT_EQ(rig.hub.hp[1], 0.5f);
+    ASSERT_EQ(rig.hub.args<float>("UpdateHP").size(), 2u);
+    EXPECT_FLOAT_EQ(rig.hub.args<float>("UpdateHP")[0], 0.75f);
+    EXPECT_FLOAT_EQ(rig.hub.args<float>("UpdateHP")[1], 0.5f);
     EXPECT_FLOAT_EQ(p.GetCurHpRatio(), 0.5f);
 
     p.Attacked(game::BulletDamage("AK", {0, 1, 10}, 60.0f, {0, 1, 0}, true));
@@ -528,7 +513,7 @@ TEST(PlayerDamage, DiesOnceAndReportsHealthAsARatio) {
     EXPECT_LE(p.CurHP(), 0.0f);
 }
 
-TEST(PlayerDamage, BulletHitTakesTheRecordsDamageAsGiven) {
+TEST(PlayerTest, BulletHitTakesTheRecordsDamageAsGiven) {
     // The bullet has already doubled a head hit; the player must not double it again.
     struct Row {
         float damage;
@@ -544,17 +529,17 @@ TEST(PlayerDamage, BulletHitTakesTheRecordsDamageAsGiven) {
     }
 }
 
-TEST(PlayerDamage, HealthReportWithoutMaximumIsZero) {
+TEST(PlayerTest, HealthReportWithoutMaximumIsZero) {
     Options o;
     o.templateHP = 0;
     Rig rig(o);
     rig.w.step();
-    ASSERT_EQ(rig.hub.hp.size(), 1u);
-    EXPECT_FLOAT_EQ(rig.hub.hp[0], 0.0f);
+    ASSERT_EQ(rig.hub.args<float>("UpdateHP").size(), 1u);
+    EXPECT_FLOAT_EQ(rig.hub.args<float>("UpdateHP")[0], 0.0f);
     EXPECT_FLOAT_EQ(rig.player->GetCurHpRatio(), 0.0f);
 }
 
-TEST(PlayerDamage, ScreenBloodBySideOfTheShooter) {
+TEST(PlayerTest, ScreenBloodBySideOfTheShooter) {
     struct Row {
         const char* what;
         Vector3 shooter;  // relative to the player, who faces +z
@@ -594,7 +579,7 @@ TEST(PlayerDamage, ScreenBloodBySideOfTheShooter) {
 
 // --- weapons: switching and reloading ---------------------------------------------------------
 
-TEST(PlayerWeapons, SwitchSwapsSlotsAndAbandonsAReload) {
+TEST(PlayerTest, SwitchSwapsSlotsAndAbandonsAReload) {
     Rig rig;
     rig.start();
     Player& p = *rig.player;
@@ -624,7 +609,7 @@ TEST(PlayerWeapons, SwitchSwapsSlotsAndAbandonsAReload) {
     EXPECT_EQ(rig.changeWeapon->plays, 2);
 }
 
-TEST(PlayerWeapons, ReloadRouting) {
+TEST(PlayerTest, ReloadRouting) {
     struct Row {
         const char* what;
         WeaponSetup setup;
@@ -662,7 +647,7 @@ TEST(PlayerWeapons, ReloadRouting) {
 
 // --- movement ----------------------------------------------------------------------------------
 
-TEST(PlayerMovement, SpeedFromTheStick) {
+TEST(PlayerTest, SpeedFromTheStick) {
     struct Row {
         float x, y, expected;
     };
@@ -678,7 +663,7 @@ TEST(PlayerMovement, SpeedFromTheStick) {
     }
 }
 
-TEST(PlayerMovement, BulletTimeSlowsRunningAndRaisesAttack) {
+TEST(PlayerTest, BulletTimeSlowsRunningAndRaisesAttack) {
     for (float atk : {0.0f, 15.0f}) {
         Rig rig;
         DB::setToolkitAttribute("Atk", atk, false);
@@ -697,7 +682,7 @@ TEST(PlayerMovement, BulletTimeSlowsRunningAndRaisesAttack) {
     }
 }
 
-TEST(PlayerMovement, NoOvershootOnALongFrame) {
+TEST(PlayerTest, NoOvershootOnALongFrame) {
     Rig rig;
     rig.start();
     rig.stick.axis = {1.0f, 0.0f};
@@ -706,7 +691,7 @@ TEST(PlayerMovement, NoOvershootOnALongFrame) {
     EXPECT_NEAR(rig.player->moveSpeed, 30.0f, 1e-4f);
 }
 
-TEST(PlayerMovement, MovesRelativeToTheCameraOnTheGround) {
+TEST(PlayerTest, MovesRelativeToTheCameraOnTheGround) {
     Rig rig;
     // Camera turned to +x and pitched down: its flat forward is +x, its right -z.
     rig.cam->transform().setRotation(platform::euler(30.0f, 90.0f, 0.0f));
@@ -734,7 +719,7 @@ TEST(PlayerMovement, MovesRelativeToTheCameraOnTheGround) {
     EXPECT_NEAR(rig.player->moveSpeed, 0.0f, 1e-3f);
 }
 
-TEST(PlayerMovement, FallsUnderGravityUntilGrounded) {
+TEST(PlayerTest, FallsUnderGravityUntilGrounded) {
     Options o;
     o.feet = {0.0f, 5.0f, 0.0f};
     Rig rig(o);
@@ -751,7 +736,7 @@ TEST(PlayerMovement, FallsUnderGravityUntilGrounded) {
     EXPECT_FLOAT_EQ(rig.player->verticalSpeed, 0.0f) << "grounded: no falling speed";
 }
 
-TEST(PlayerMovement, ThrowAndRocketShotRootThePlayer) {
+TEST(PlayerTest, ThrowAndRocketShotRootThePlayer) {
     for (const char* clip : {"throw", "attack2"}) {
         Options o;
         o.clipsByTest = true;
@@ -769,7 +754,7 @@ TEST(PlayerMovement, ThrowAndRocketShotRootThePlayer) {
 
 // --- per-frame gating ---------------------------------------------------------------------------
 
-TEST(PlayerFrame, PausedFrameStopsAudioAndLoops) {
+TEST(PlayerTest, PausedFrameStopsAudioAndLoops) {
     Rig rig;
     rig.start();
     Player& p = *rig.player;
@@ -788,7 +773,7 @@ TEST(PlayerFrame, PausedFrameStopsAudioAndLoops) {
     EXPECT_GT(p.moveSpeed, 0.0f);
 }
 
-TEST(PlayerFrame, DeadPlayerDoesNotMove) {
+TEST(PlayerTest, DeadPlayerDoesNotMove) {
     Rig rig;
     rig.start();
     rig.w.step(4, 0.05);
@@ -802,7 +787,7 @@ TEST(PlayerFrame, DeadPlayerDoesNotMove) {
 
 // --- grenades ----------------------------------------------------------------------------------
 
-TEST(PlayerGrenade, ThrowTypeFromTheStick) {
+TEST(PlayerTest, ThrowTypeFromTheStick) {
     struct Row {
         float x, y;
         int type;
@@ -824,7 +809,7 @@ TEST(PlayerGrenade, ThrowTypeFromTheStick) {
     }
 }
 
-TEST(PlayerGrenade, IgnoredDuringAReload) {
+TEST(PlayerTest, IgnoredDuringAReload) {
     Rig rig;
     rig.start();
     rig.player->ChangeBullet();
@@ -834,7 +819,7 @@ TEST(PlayerGrenade, IgnoredDuringAReload) {
     EXPECT_EQ(rig.throwing->plays, 0);
 }
 
-TEST(PlayerGrenade, ClipEventsThrowFromTheHandAlongTheFlatCameraForward) {
+TEST(PlayerTest, ClipEventsThrowFromTheHandAlongTheFlatCameraForward) {
     Rig rig;
     rig.cam->transform().setRotation(platform::euler(20.0f, 0.0f, 0.0f));
     rig.start();
@@ -865,7 +850,7 @@ TEST(PlayerGrenade, ClipEventsThrowFromTheHandAlongTheFlatCameraForward) {
     EXPECT_EQ(eventsStartingWith("MP9(Clone).Equiped").size(), 1u);
 }
 
-TEST(PlayerGrenade, ThrownTemplateWithoutParabolaStillCountsTheGrenade) {
+TEST(PlayerTest, ThrownTemplateWithoutParabolaStillCountsTheGrenade) {
     Rig rig;
     auto* thrown = platform::GameObject::find("Grenade");
     platform::destroy(thrown->getComponent<TestParabola>());
@@ -878,7 +863,7 @@ TEST(PlayerGrenade, ThrownTemplateWithoutParabolaStillCountsTheGrenade) {
 
 // --- revival and healing --------------------------------------------------------------------------
 
-TEST(PlayerRevive, ByNameRestoresHealthSpeedWeaponsAndHidesTheHandGrenade) {
+TEST(PlayerTest, ByNameRestoresHealthSpeedWeaponsAndHidesTheHandGrenade) {
     for (const char* vice : {"HandGun", ""}) {
         Options o;
         o.viceId = vice;
@@ -890,7 +875,7 @@ TEST(PlayerRevive, ByNameRestoresHealthSpeedWeaponsAndHidesTheHandGrenade) {
         p.Attacked(1000.0f, "");
         ASSERT_TRUE(p.IsDead());
         events().clear();
-        rig.hub.hp.clear();
+        rig.hub.clear();
 
         std::vector<TestWeapon*> held;
         for (const auto& weapon : p.weapons)
@@ -904,8 +889,8 @@ TEST(PlayerRevive, ByNameRestoresHealthSpeedWeaponsAndHidesTheHandGrenade) {
         EXPECT_FALSE(p.IsDead());
         EXPECT_FLOAT_EQ(p.CurHP(), p.HP);
         EXPECT_FLOAT_EQ(p.speed, p.orginSpeed);
-        ASSERT_EQ(rig.hub.hp.size(), 1u);
-        EXPECT_FLOAT_EQ(rig.hub.hp[0], 1.0f);
+        ASSERT_EQ(rig.hub.args<float>("UpdateHP").size(), 1u);
+        EXPECT_FLOAT_EQ(rig.hub.args<float>("UpdateHP")[0], 1.0f);
         EXPECT_TRUE(rig.anim->IsPlaying("idle10"));
         EXPECT_EQ(eventsStartingWith("MP9(Clone).Equiped").size(), 1u) << "re-equipped";
         EXPECT_TRUE(rig.slot(0)->gameObject().activeSelf());
@@ -916,7 +901,7 @@ TEST(PlayerRevive, ByNameRestoresHealthSpeedWeaponsAndHidesTheHandGrenade) {
     }
 }
 
-TEST(PlayerHeal, CappedAtMaximumIgnoredWhileDead) {
+TEST(PlayerTest, CappedAtMaximumIgnoredWhileDead) {
     Options o;
     o.buff = true;
     Rig rig(o);
@@ -932,7 +917,7 @@ TEST(PlayerHeal, CappedAtMaximumIgnoredWhileDead) {
     p.Heal();
     EXPECT_FLOAT_EQ(p.CurHP(), 700.0f);
     EXPECT_EQ(rig.buff->bloodBags, 3);
-    EXPECT_EQ(rig.hub.hp.size(), 3u);
+    EXPECT_EQ(rig.hub.args<float>("UpdateHP").size(), 3u);
 
     p.ReduceDamage();
     EXPECT_EQ(rig.buff->reduces, 1);
@@ -944,14 +929,14 @@ TEST(PlayerHeal, CappedAtMaximumIgnoredWhileDead) {
     EXPECT_FLOAT_EQ(p.CurHP(), 500.0f);
 
     p.Attacked(5000.0f, "");
-    const std::size_t reports = rig.hub.hp.size();
+    const std::size_t reports = rig.hub.args<float>("UpdateHP").size();
     p.Heal();
     EXPECT_LE(p.CurHP(), 0.0f);
     EXPECT_EQ(rig.buff->bloodBags, 3);
-    EXPECT_EQ(rig.hub.hp.size(), reports);
+    EXPECT_EQ(rig.hub.args<float>("UpdateHP").size(), reports);
 }
 
-TEST(PlayerHeal, WithoutBuffComponent) {
+TEST(PlayerTest, WithoutBuffComponent) {
     Rig rig;
     rig.start();
     rig.player->CurHP(10.0f);

@@ -3,7 +3,7 @@
 #include "combat/BulletMarks.h"
 #include "combat/Player.h"
 #include "combat/Rocket.h"
-#include "combat/WeaponTestDoubles.h"
+#include "combat/WeaponFixture.h"
 #include "platform/Content.h"
 #include "platform/World.h"
 #include "platform/render/Renderer.h"
@@ -34,7 +34,7 @@ public:
 };
 
 struct RocketWorld : TestWorld {
-    RecHub hub;
+    testing_support::RecordingHub hub{kWeaponHubRoles};
     RocketWorld() {
         ComponentRegistry::add<RecMarks>();
         decals().clear();
@@ -61,27 +61,28 @@ struct RocketWorld : TestWorld {
 
 }  // namespace
 
-TEST(Rocket, ExplodesAroundThePreviousPositionWithARadiusTwoSphere) {
+TEST(RocketTest, ExplodesAroundThePreviousPositionWithARadiusTwoSphere) {
     RocketWorld w;
     // Beside the flight line by 1.5: a ray would pass, the sphere of radius 2 touches it.
     addBox(w, "Pillar", {2.5f, 1, 25}, {1, 2, 1});
     Rocket& r = w.fire({0, 1, 0}, {0, 0, 1});
     Ref<GameObject> obj = &r.gameObject();
     w.step(2);  // 0 -> 10 -> 20
-    EXPECT_TRUE(w.hub.blasts.empty());
+    EXPECT_TRUE(w.hub.callsTo("PlayerGrenadeAttack").empty());
     w.step();  // 20 -> 30
-    ASSERT_EQ(w.hub.blasts.size(), 1u);
-    EXPECT_LT(glm::length(w.hub.blasts[0].pos - glm::vec3(0, 1, 20)), kTol) << "centred on the last frame's position";
-    EXPECT_FLOAT_EQ(w.hub.blasts[0].range, 6.0f);
-    EXPECT_FLOAT_EQ(w.hub.blasts[0].damage, 105.0f);
-    EXPECT_EQ(w.hub.blasts[0].name, "RGP(Clone)");
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"PlayerGrenadeAttack", "DestroyBullet"}));
+    ASSERT_EQ(w.hub.callsTo("PlayerGrenadeAttack").size(), 1u);
+    const auto& blast = *w.hub.last("PlayerGrenadeAttack");
+    EXPECT_LT(glm::length(blast.arg<glm::vec3>(0) - glm::vec3(0, 1, 20)), kTol) << "centred on the last frame's position";
+    EXPECT_FLOAT_EQ(blast.arg<float>(1), 6.0f);
+    EXPECT_FLOAT_EQ(blast.arg<float>(2), 105.0f);
+    EXPECT_EQ(blast.arg<std::string>(3), "RGP(Clone)");
+    EXPECT_EQ(w.hub.names(), (std::vector<std::string>{"PlayerGrenadeAttack", "DestroyBullet"}));
     EXPECT_EQ(decals(), (std::vector<std::string>{"Pillar"}));
     EXPECT_NE(GameObject::find("Spark(Clone)"), nullptr);
     EXPECT_FALSE(obj);
 }
 
-TEST(Rocket, HitsFencesAndIgnoresTheTargetLock) {
+TEST(RocketTest, HitsFencesAndIgnoresTheTargetLock) {
     RocketWorld w;
     GameObject& cam = w.make("Main Camera");
     makeLockCamera(cam, true);
@@ -93,7 +94,7 @@ TEST(Rocket, HitsFencesAndIgnoresTheTargetLock) {
     EXPECT_EQ(decals(), (std::vector<std::string>{"Fence"}));
 }
 
-TEST(Rocket, VisibleAtOnceAndRemovedQuietlyAfterItsLifetime) {
+TEST(RocketTest, VisibleAtOnceAndRemovedQuietlyAfterItsLifetime) {
     RocketWorld w;
     Rocket& r = w.fire({0, 100, 0}, {0, 0, 1});
     Ref<GameObject> obj = &r.gameObject();
@@ -101,13 +102,13 @@ TEST(Rocket, VisibleAtOnceAndRemovedQuietlyAfterItsLifetime) {
     w.step(12);  // 3.0 s of game time: not beyond the lifetime
     EXPECT_TRUE(obj);
     EXPECT_TRUE(mesh->enabled());
-    EXPECT_TRUE(w.hub.calls.empty());
+    EXPECT_TRUE(w.hub.calls().empty());
     w.step();
     EXPECT_FALSE(obj);
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"DestroyBullet"})) << "no explosion";
+    EXPECT_EQ(w.hub.names(), (std::vector<std::string>{"DestroyBullet"})) << "no explosion";
 }
 
-TEST(Rocket, MarkWithoutBulletMarksSkipsTheDecal) {
+TEST(RocketTest, MarkWithoutBulletMarksSkipsTheDecal) {
     RocketWorld w;
     w.addTemplates({{"PlainMark", json{{"name", "PlainMark"}}}});
     w.content().findTemplate("Rocket")->getComponent<Bullet>()->bulletMark = w.content().findTemplate("PlainMark");
@@ -115,6 +116,6 @@ TEST(Rocket, MarkWithoutBulletMarksSkipsTheDecal) {
     w.fire({0, 1, 0}, {0, 0, 1});
     w.step(2);
     w.expectLog(LogLevel::Error, "Rocket \"Rocket(Clone)\": field \"bulletMark\" has no BulletMarks");
-    EXPECT_EQ(w.hub.blasts.size(), 1u);
+    EXPECT_EQ(w.hub.callsTo("PlayerGrenadeAttack").size(), 1u);
     EXPECT_TRUE(decals().empty());
 }

@@ -6,7 +6,7 @@
 #include "combat/GrenadeParabolaEnemy.h"
 #include "combat/GrenadeSoldier.h"
 #include "combat/GunSoldier.h"
-#include "combat/SoldierTestFixture.h"
+#include "combat/SoldierFixture.h"
 #include "core/UIDatabaseScript.h"
 #include "level/SpawnPoint.h"
 #include "platform/Random.h"
@@ -54,7 +54,7 @@ struct GunScene : SoldierScene {
 
 }  // namespace
 
-TEST(Soldier, GunFiresBurstsOfOneMoreThanBulletNumberThenReloads) {
+TEST(SoldierTest, GunFiresBurstsOfOneMoreThanBulletNumberThenReloads) {
     GunScene s;
     GunSoldier& g = s.makeGun();
     s.w.step();  // first frame: start-up, no time has passed
@@ -66,9 +66,9 @@ TEST(Soldier, GunFiresBurstsOfOneMoreThanBulletNumberThenReloads) {
         EXPECT_EQ(shot.type, game::Bullet::Type::Enemy);
         EXPECT_FLOAT_EQ(shot.force, 7.0f);
         EXPECT_EQ(shot.name, "");
-        EXPECT_NEAR(platform::distance(shot.dir, s.hub.spinePos - shot.at), 0.0f, 1e-4f);
+        EXPECT_NEAR(platform::distance(shot.dir, *s.hub.spinePos - shot.at), 0.0f, 1e-4f);
     }
-    EXPECT_EQ(s.hub.created.size(), 4u);
+    EXPECT_EQ(s.hub.objects<game::Bullet>("CreateBullet").size(), 4u);
     EXPECT_EQ(g.bulletShooted, 0);
     // The flash stays on while the last attack clip plays (it started 0.56 s ago), then goes.
     EXPECT_TRUE(s.flash->activeSelf());
@@ -84,7 +84,7 @@ TEST(Soldier, GunFiresBurstsOfOneMoreThanBulletNumberThenReloads) {
     EXPECT_FLOAT_EQ(shots()[4].time - shots()[3].time, 2.0625f) << "reloadTimer must pass reloadInterval";
 }
 
-TEST(Soldier, GunOutOfRangeRunsAtThePlayerOnceTheAttackClipEnds) {
+TEST(SoldierTest, GunOutOfRangeRunsAtThePlayerOnceTheAttackClipEnds) {
     GunScene s;
     GunSoldier& g = s.makeGun();
     s.w.step(2);
@@ -98,23 +98,23 @@ TEST(Soldier, GunOutOfRangeRunsAtThePlayerOnceTheAttackClipEnds) {
     EXPECT_FALSE(s.flash->activeSelf());
     EXPECT_TRUE(s.playing("Run"));
     EXPECT_FALSE(s.agent().isStopped());
-    EXPECT_NEAR(platform::distance(s.agent().destination(), s.hub.playerPos), 0.0f, 0.1f);
+    EXPECT_NEAR(platform::distance(s.agent().destination(), *s.hub.playerPos), 0.0f, 0.1f);
     EXPECT_FALSE(s.attackSound->isPlaying());
 }
 
-TEST(Soldier, GunWithABadBulletTemplateDestroysTheCopyAndStillCountsTheShot) {
+TEST(SoldierTest, GunWithABadBulletTemplateDestroysTheCopyAndStillCountsTheShot) {
     GunScene s;
     GunSoldier& g = s.makeGun([&](GunSoldier& gs) { gs.bulletPrefab = s.templ("Plain"); });
     s.w.step(2);
     s.w.expectLog(LogLevel::Error,
                   "GunSoldier \"Soldier\" has a \"bulletPrefab\" without Bullet; its shots fire nothing");
     EXPECT_EQ(g.bulletShooted, 1);
-    EXPECT_TRUE(s.hub.created.empty());
+    EXPECT_TRUE(s.hub.objects<game::Bullet>("CreateBullet").empty());
     s.w.step();
     EXPECT_EQ(countNamed("Plain(Clone)"), 0);
 }
 
-TEST(Soldier, GunDeathHidesTheMuzzleFlash) {
+TEST(SoldierTest, GunDeathHidesTheMuzzleFlash) {
     GunScene s;
     GunSoldier& g = s.makeGun();
     s.w.step(2);
@@ -129,7 +129,7 @@ TEST(Soldier, GunDeathHidesTheMuzzleFlash) {
     EXPECT_NEAR(platform::angle(stains[0]->transform().rotation(), s.stain->transform().rotation()), 0.0f, 1e-3f);
 }
 
-TEST(Soldier, BodyIsClearedAfterClearBodyTimeAndFiveTimesLongerInBulletTime) {
+TEST(SoldierTest, BodyIsClearedAfterClearBodyTimeAndFiveTimesLongerInBulletTime) {
     for (bool bulletTime : {false, true}) {
         SCOPED_TRACE(bulletTime);
         SoldierScene s;
@@ -139,18 +139,18 @@ TEST(Soldier, BodyIsClearedAfterClearBodyTimeAndFiveTimesLongerInBulletTime) {
         if (bulletTime) c.StartBulletTime();
         c.Attacked(1000.0f, "");
         const float t0 = platform::Time::time();
-        while (s.hub.cleared.empty() && platform::Time::time() - t0 < 40.0f) s.w.step();
+        while (s.hub.objects<game::Enemy>("ClearBody").empty() && platform::Time::time() - t0 < 40.0f) s.w.step();
         const float waited = platform::Time::time() - t0;
         const float want = bulletTime ? 25.0f : 5.0f;
         EXPECT_NEAR(waited, want, 0.26f) << "the first frame past clearBodyTime";
-        EXPECT_EQ(s.hub.cleared, std::vector<game::Enemy*>{&c});
-        EXPECT_EQ(s.hub.deaths.size(), 1u);
+        EXPECT_EQ(s.hub.objects<game::Enemy>("ClearBody"), std::vector<game::Enemy*>{&c});
+        EXPECT_EQ(s.hub.objects<game::Enemy>("EnemyDeath").size(), 1u);
         s.w.step();
         EXPECT_EQ(countNamed("Soldier"), 0) << "destroyed at the end of the clearing frame";
     }
 }
 
-TEST(Soldier, DeadSoldierIgnoresHits) {
+TEST(SoldierTest, DeadSoldierIgnoresHits) {
     SoldierScene s;
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0});
     s.w.step();
@@ -161,10 +161,10 @@ TEST(Soldier, DeadSoldierIgnoresHits) {
     c.Attacked(10.0f, "RGP(Clone)");
     EXPECT_FLOAT_EQ(c.CurHP(), hp);
     EXPECT_EQ(c.gunName, "HandGun(Clone)");
-    EXPECT_EQ(s.hub.calls, std::vector<std::string>{"EnemyDeath"});
+    EXPECT_EQ(s.hub.names(), std::vector<std::string>{"EnemyDeath"});
 }
 
-TEST(Soldier, HitTable) {
+TEST(SoldierTest, HitTable) {
     SoldierScene s;
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0});
     s.hub.playerPos = {0, 0, 30};
@@ -209,10 +209,10 @@ TEST(Soldier, HitTable) {
     // A lethal head shot: the head shot reaches the hub before the death.
     Random::clearSource();
     c.Attacked(BulletDamage("HandGun(Clone)", {}, 60.0f, {0, 1.7f, 0}, true));
-    EXPECT_EQ(s.hub.calls, (std::vector<std::string>{"HeadShoot", "EnemyDeath"}));
+    EXPECT_EQ(s.hub.names(), (std::vector<std::string>{"HeadShoot", "EnemyDeath"}));
 }
 
-TEST(Soldier, StandWhenAttackedHoldsTheAgentForHalfASecond) {
+TEST(SoldierTest, StandWhenAttackedHoldsTheAgentForHalfASecond) {
     SoldierScene s(kFrame);
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0}, [](CloseSoldier& cs) {
         cs.standWhenAttacked = true;
@@ -233,7 +233,7 @@ TEST(Soldier, StandWhenAttackedHoldsTheAgentForHalfASecond) {
     EXPECT_FALSE(s.agent().isStopped()) << "chases again";
 }
 
-TEST(Soldier, MeleeTurnsUntilFacingThenStrikesOnItsAttackEvent) {
+TEST(SoldierTest, MeleeTurnsUntilFacingThenStrikesOnItsAttackEvent) {
     SoldierScene s;
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0}, [](CloseSoldier& cs) {
         cs.rotateSpeed = 1.0f;  // a quarter of the way per 0.25 s frame
@@ -261,13 +261,13 @@ TEST(Soldier, MeleeTurnsUntilFacingThenStrikesOnItsAttackEvent) {
     ASSERT_TRUE(c.AttackPlaying());
     EXPECT_EQ(c.attackAS.get(), &s.state("A2"));
     EXPECT_FLOAT_EQ(c.intervalTimer, 0.0f);
-    EXPECT_TRUE(s.hub.melee.empty());
+    EXPECT_TRUE(s.hub.objects<game::Enemy>("EnemyMeleeAttack").empty());
     s.w.step(2);  // the "Attack" event at 0.5 s
-    EXPECT_EQ(s.hub.melee, std::vector<game::Enemy*>{&c});
+    EXPECT_EQ(s.hub.objects<game::Enemy>("EnemyMeleeAttack"), std::vector<game::Enemy*>{&c});
     EXPECT_TRUE(s.attackSound->isPlaying());
 }
 
-TEST(Soldier, MeleeStrikeFadesInOverATenthOfASecond) {
+TEST(SoldierTest, MeleeStrikeFadesInOverATenthOfASecond) {
     SoldierScene s(kFrame);
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0}, [](CloseSoldier& cs) {
         cs.attackInterval = 0.5f;
@@ -283,7 +283,7 @@ TEST(Soldier, MeleeStrikeFadesInOverATenthOfASecond) {
     EXPECT_FLOAT_EQ(s.state("A1").weight(), 1.0f);
 }
 
-TEST(Soldier, GrenadeSoldierThrowsFromTheHandOnItsAttackEvent) {
+TEST(SoldierTest, GrenadeSoldierThrowsFromTheHandOnItsAttackEvent) {
     SoldierScene s;
     GameObject* hand = nullptr;
     GrenadeSoldier& g = s.make<GrenadeSoldier>({0, 0, 0}, [&](GrenadeSoldier& gs) {
@@ -307,9 +307,9 @@ TEST(Soldier, GrenadeSoldierThrowsFromTheHandOnItsAttackEvent) {
     EXPECT_FLOAT_EQ(p->speed, 30.0f);
     EXPECT_FLOAT_EQ(p->c, handPos.y);
     EXPECT_EQ(p->orginPos, handPos);
-    EXPECT_NEAR(platform::distance(p->orginDir, platform::normalize(platform::flat(s.hub.playerPos - handPos))), 0.0f,
+    EXPECT_NEAR(platform::distance(p->orginDir, platform::normalize(platform::flat(*s.hub.playerPos - handPos))), 0.0f,
                 1e-5f);
-    EXPECT_TRUE(s.hub.melee.empty());
+    EXPECT_TRUE(s.hub.objects<game::Enemy>("EnemyMeleeAttack").empty());
 
     const int kills = game::UIDatabaseScript::GetKillGrenadeSoldierNum();
     g.Attacked(1000.0f, "");
@@ -317,7 +317,7 @@ TEST(Soldier, GrenadeSoldierThrowsFromTheHandOnItsAttackEvent) {
     EXPECT_EQ(game::UIDatabaseScript::GetKillGrenadeSoldierNum(), kills + 1);
 }
 
-TEST(Soldier, BulletTimeScalesClipSpeedsAndTurningFromTheStoredValues) {
+TEST(SoldierTest, BulletTimeScalesClipSpeedsAndTurningFromTheStoredValues) {
     SoldierScene s;
     Soldier& c = s.make<CloseSoldier>({0, 0, 0}, [](CloseSoldier& cs) {
         cs.attackAnimationSpeed = 1.5f;
@@ -341,7 +341,7 @@ TEST(Soldier, BulletTimeScalesClipSpeedsAndTurningFromTheStoredValues) {
     EXPECT_FLOAT_EQ(s.agent().speed, 2.0f);
 }
 
-TEST(Soldier, FewerIdleClipsThanAttackClipsPlaysTheLastIdleClipAndLogsOnce) {
+TEST(SoldierTest, FewerIdleClipsThanAttackClipsPlaysTheLastIdleClipAndLogsOnce) {
     SoldierScene s;
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0}, [](CloseSoldier& cs) {
         cs.idleAnimations = {"I1"};
@@ -356,7 +356,7 @@ TEST(Soldier, FewerIdleClipsThanAttackClipsPlaysTheLastIdleClipAndLogsOnce) {
                   "CloseSoldier \"Soldier\" has fewer idle clips than attack clips; the last idle clip stands in");
 }
 
-TEST(Soldier, EmptyClipSetsPlayNothingAndLogOnce) {
+TEST(SoldierTest, EmptyClipSetsPlayNothingAndLogOnce) {
     GunScene g;
     GunSoldier& gun = g.makeGun([](GunSoldier& gs) {
         gs.attackAnimations.clear();
@@ -371,7 +371,7 @@ TEST(Soldier, EmptyClipSetsPlayNothingAndLogOnce) {
     g.w.expectLog(LogLevel::Error, "GunSoldier \"Soldier\" has no clip in \"deadAnimations\"");
 }
 
-TEST(Soldier, MissingSpineMixesNothingAndBleedsAtTheRoot) {
+TEST(SoldierTest, MissingSpineMixesNothingAndBleedsAtTheRoot) {
     SoldierScene s;
     GameObject& o = s.body("NoSpine", {2, 0, 0}, true, false);
     auto& a = o.addComponent<platform::Animation>();
@@ -395,7 +395,7 @@ TEST(Soldier, MissingSpineMixesNothingAndBleedsAtTheRoot) {
     EXPECT_EQ(s.w.log().count(LogLevel::Error), 0u) << "the spine error is logged once";
 }
 
-TEST(Soldier, PatrolWaitsAtEachPointInPlainFrameTime) {
+TEST(SoldierTest, PatrolWaitsAtEachPointInPlainFrameTime) {
     SoldierScene s;
     CloseSoldier& c = s.make<CloseSoldier>({0, 0, 0});
     GameObject& route = s.w.make("Route");
@@ -422,7 +422,7 @@ TEST(Soldier, PatrolWaitsAtEachPointInPlainFrameTime) {
     EXPECT_FALSE(s.agent().isStopped());
 }
 
-TEST(Soldier, AShippedSoldierWalksARealTwoPointRouteWaitingAtEachEnd) {
+TEST(SoldierTest, AShippedSoldierWalksARealTwoPointRouteWaitingAtEachEnd) {
     EnemyScene s;
     s.hub.playerPos = {0, 0, 40};  // out of its sight
     std::ifstream file(std::string(SHOOTER_CONTENT_DIR) + "/templates/CloseSoldier.json");
@@ -467,7 +467,7 @@ TEST(Soldier, AShippedSoldierWalksARealTwoPointRouteWaitingAtEachEnd) {
         EXPECT_EQ(visits[static_cast<std::size_t>(i)].stillFrames, 4) << "stands 1 s at each end, leaves in the fifth frame";
 }
 
-TEST(Soldier, TemplateCopyReadsItsSceneDataAndKeepsEditorValuesThroughABirthInBulletTime) {
+TEST(SoldierTest, TemplateCopyReadsItsSceneDataAndKeepsEditorValuesThroughABirthInBulletTime) {
     SoldierScene s;
     s.w.addTemplates({{"Gunner", nlohmann::json::parse(R"({
         "name": "Gunner",

@@ -73,7 +73,7 @@ struct Bench {
     platform::GameObject* shot() const { return gun->getComponent<game::Gun>()->bulletPrefab.get(); }
 };
 
-TEST(TestBullet, StartShowsTheFirstWeaponArmedWithTheFirstBullet) {
+TEST(TestBulletTest, StartShowsTheFirstWeaponArmedWithTheFirstBullet) {
     Bench b;
     EXPECT_TRUE(b.gun->activeSelf());
     EXPECT_TRUE(b.gun->transform().child(0)->gameObject().activeSelf());
@@ -91,7 +91,7 @@ TEST(TestBullet, StartShowsTheFirstWeaponArmedWithTheFirstBullet) {
     EXPECT_TRUE(calls().empty());
 }
 
-TEST(TestBullet, HoldingSpaceFiresAtTheWeaponsInterval) {
+TEST(TestBulletTest, HoldingSpaceFiresAtTheWeaponsInterval) {
     Bench b;
     platform::InputFeed::keyDown(KeyCode::Space);
     std::vector<int> attacks;
@@ -109,7 +109,7 @@ TEST(TestBullet, HoldingSpaceFiresAtTheWeaponsInterval) {
     EXPECT_EQ(calls(), std::vector<std::string>{"Rifle.End"});
 }
 
-TEST(TestBullet, ChangesKeepTheBenchInItsList) {
+TEST(TestBulletTest, ChangesKeepTheBenchInItsList) {
     Bench b;
     b.bench->ChangeWeapon(0);
     EXPECT_TRUE(b.gun->activeSelf());
@@ -124,7 +124,7 @@ TEST(TestBullet, ChangesKeepTheBenchInItsList) {
     EXPECT_TRUE(b.knife->activeSelf());
 }
 
-TEST(TestBullet, DrawsOneButtonPerWeaponAndBullet) {
+TEST(TestBulletTest, DrawsOneButtonPerWeaponAndBullet) {
     Bench b;
     std::vector<std::tuple<float, float, float, float, std::string>> buttons;
     for (const auto& c : platform::GUI::lastFrame())
@@ -137,7 +137,7 @@ TEST(TestBullet, DrawsOneButtonPerWeaponAndBullet) {
                            {690, 40, 100, 20, "bullet 2"}}));
 }
 
-TEST(Test, KeepsItsObjectAcrossSceneLoads) {
+TEST(TestTest, KeepsItsObjectAcrossSceneLoads) {
     testing_support::TestWorld w;
     GameObject& o = w.make("Keeper");
     o.addComponent<game::Test>();

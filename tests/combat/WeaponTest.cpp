@@ -7,7 +7,7 @@
 #include "combat/MeleeWeapon.h"
 #include "combat/RocketLauncher.h"
 #include "combat/ShooterGameCamera.h"
-#include "combat/WeaponTestDoubles.h"
+#include "combat/WeaponFixture.h"
 #include "platform/Content.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -51,7 +51,7 @@ public:
 };
 
 struct WeaponWorld : TestWorld {
-    RecHub hub;
+    testing_support::RecordingHub hub{kWeaponHubRoles};
     WeaponWorld() {
         ComponentRegistry::add<RecBullet>();
         shots().clear();
@@ -109,16 +109,16 @@ constexpr float kTol = 1e-4f;
 
 }  // namespace
 
-TEST(Gun, LastRoundAsksForReloadInTheSameCallAndBulletsLeaveTheMuzzle) {
+TEST(GunTest, LastRoundAsksForReloadInTheSameCallAndBulletsLeaveTheMuzzle) {
     WeaponWorld w;
     w.aimAt({0, 1, 12});
     Gun& gun = w.spawn<Gun>("HandGun");
     EXPECT_EQ(gun.GetBulletNum(), 2) << "a magazine starts full";
 
     gun.Attack();
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"UpdateBulletNum(1)"}));
+    EXPECT_EQ(w.hub.calls(), (std::vector<std::string>{"UpdateBulletNum(1)"}));
     gun.Attack();
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"UpdateBulletNum(1)", "UpdateBulletNum(0)", "ChangeBullet"}));
+    EXPECT_EQ(w.hub.calls(), (std::vector<std::string>{"UpdateBulletNum(1)", "UpdateBulletNum(0)", "ChangeBullet"}));
 
     ASSERT_EQ(shots().size(), 2u);
     const Shot& s = shots()[0];
@@ -129,7 +129,7 @@ TEST(Gun, LastRoundAsksForReloadInTheSameCallAndBulletsLeaveTheMuzzle) {
     EXPECT_NEAR(glm::length(s.dir - glm::vec3(0, 0, 10)), 0.0f, kTol) << "towards the aim point, not normalised";
 }
 
-TEST(Gun, DirectionWithoutAimPointAndInTestMode) {
+TEST(GunTest, DirectionWithoutAimPointAndInTestMode) {
     WeaponWorld w;
     Gun& gun = w.spawn<Gun>("HandGun");
     Transform& muzzle = *gun.spawnPoint;
@@ -140,15 +140,15 @@ TEST(Gun, DirectionWithoutAimPointAndInTestMode) {
 
     w.aimAt({0, 1, 12});
     gun.testMode = true;
-    w.hub.calls.clear();
+    w.hub.clear();
     for (int i = 0; i < 5; ++i) gun.Attack();
     ASSERT_EQ(shots().size(), 6u);
     EXPECT_NEAR(glm::length(shots()[5].dir + muzzle.right()), 0.0f, kTol) << "to the muzzle's left";
-    EXPECT_TRUE(w.hub.calls.empty()) << "test mode uses no ammunition";
+    EXPECT_TRUE(w.hub.calls().empty()) << "test mode uses no ammunition";
     EXPECT_EQ(gun.GetBulletNum(), 1);
 }
 
-TEST(Gun, EquipWithAnEmptyMagazineAsksForAReload) {
+TEST(GunTest, EquipWithAnEmptyMagazineAsksForAReload) {
     struct Case {
         const char* tpl;
         int shotsToEmpty;
@@ -166,13 +166,13 @@ TEST(Gun, EquipWithAnEmptyMagazineAsksForAReload) {
             m->bulletMaxNum = 0;
             m->ResetBullet();
         }
-        w.hub.calls.clear();
+        w.hub.clear();
         weapon.Equiped();
         EXPECT_EQ(w.hub.count("ChangeBullet"), c.reloadsOnEquip) << c.tpl;
     }
 }
 
-TEST(Gun, HeavyGunCyclesItsMuzzles) {
+TEST(GunTest, HeavyGunCyclesItsMuzzles) {
     WeaponWorld w;
     HeavyGun& gun = w.spawn<HeavyGun>("Gatling");
     EXPECT_EQ(gun.GetSpawnPoint(), gun.spawnPointCenter.get());
@@ -182,7 +182,7 @@ TEST(Gun, HeavyGunCyclesItsMuzzles) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(shots()[static_cast<std::size_t>(i)].origin.x, xs[i], kTol) << "shot " << i;
 }
 
-TEST(Gun, HeavyGunWithoutMuzzlesFiresNothing) {
+TEST(GunTest, HeavyGunWithoutMuzzlesFiresNothing) {
     WeaponWorld w;
     HeavyGun& gun = w.spawn<HeavyGun>("Gatling");
     gun.spawnPoints.clear();
@@ -193,30 +193,30 @@ TEST(Gun, HeavyGunWithoutMuzzlesFiresNothing) {
     EXPECT_EQ(w.hub.count("UpdateBulletNum(98)"), 1) << "the rounds are still counted";
 }
 
-TEST(Gun, TemplateWithoutBulletFiresNothingAndStillCounts) {
+TEST(GunTest, TemplateWithoutBulletFiresNothingAndStillCounts) {
     WeaponWorld w;
     Gun& gun = w.spawn<Gun>("HandGun");
     gun.bulletPrefab = w.content().findTemplate("Plain");
     gun.Attack();
     gun.Attack();
     w.expectLog(LogLevel::Error, "Gun \"HandGun(Clone)\": field \"bulletPrefab\" has no Bullet; no bullet is fired");
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"UpdateBulletNum(1)", "UpdateBulletNum(0)", "ChangeBullet"}));
+    EXPECT_EQ(w.hub.calls(), (std::vector<std::string>{"UpdateBulletNum(1)", "UpdateBulletNum(0)", "ChangeBullet"}));
     EXPECT_EQ(GameObject::find("Plain(Clone)"), nullptr);
 }
 
-TEST(Gun, MinusTwoMagazineFiresWithoutLimit) {
+TEST(GunTest, MinusTwoMagazineFiresWithoutLimit) {
     WeaponWorld w;
     Gun& gun = w.spawn<Gun>("HandGun");
     gun.bulletMaxNum = -2;
     gun.ResetBullet();
-    w.hub.calls.clear();
+    w.hub.clear();
     for (int i = 0; i < 40; ++i) gun.Attack();
     EXPECT_EQ(gun.GetBulletNum(), -42);
     EXPECT_EQ(w.hub.count("ChangeBullet"), 40);
     EXPECT_EQ(shots().size(), 40u);
 }
 
-TEST(Gun, SetAttackForceKeepsTheTemplateForceForZeroOrLess) {
+TEST(GunTest, SetAttackForceKeepsTheTemplateForceForZeroOrLess) {
     const struct {
         float given, expected;
     } cases[] = {{0.0f, 10.0f}, {-5.0f, 10.0f}, {0.5f, 0.5f}, {1e-42f, 1e-42f}};
@@ -228,7 +228,7 @@ TEST(Gun, SetAttackForceKeepsTheTemplateForceForZeroOrLess) {
     }
 }
 
-TEST(Gun, EffectsAndSounds) {
+TEST(GunTest, EffectsAndSounds) {
     WeaponWorld w;
     Gun& gun = w.spawn<Gun>("HandGun");
     auto& shell = gun.gameObject().addComponent<ParticleSystem>();
@@ -266,7 +266,7 @@ TEST(Gun, EffectsAndSounds) {
     gun.EndAttackAudio();
 }
 
-TEST(Gun, OnlyTheFirstGunStartedMovesItsPlane) {
+TEST(GunTest, OnlyTheFirstGunStartedMovesItsPlane) {
     WeaponWorld w;
     GameObject& holder = w.make("Holder");
     holder.transform().setPosition({5, 0, 0});
@@ -289,7 +289,7 @@ TEST(Gun, OnlyTheFirstGunStartedMovesItsPlane) {
     EXPECT_EQ(second->transform().parent(), nullptr);
 }
 
-TEST(Gun, PausedWeaponStopsItsOwnAudioEveryFrame) {
+TEST(GunTest, PausedWeaponStopsItsOwnAudioEveryFrame) {
     WeaponWorld w;
     Gun& gun = w.spawn<Gun>("HandGun");
     auto& audio = gun.gameObject().addComponent<AudioSource>();
@@ -309,7 +309,7 @@ TEST(Gun, PausedWeaponStopsItsOwnAudioEveryFrame) {
     Time::setTimeScale(1.0f);
 }
 
-TEST(RocketLauncher, OwnRateLimitInGameTime) {
+TEST(RocketLauncherTest, OwnRateLimitInGameTime) {
     WeaponWorld w;
     w.aimAt({0, 1, 11});
     RocketLauncher& rl = w.spawn<RocketLauncher>("RGP");
@@ -324,13 +324,13 @@ TEST(RocketLauncher, OwnRateLimitInGameTime) {
     w.step(1, 0.26);  // 6.01
     rl.Attack();
     EXPECT_EQ(shots().size(), 2u);
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"UpdateBulletNum(2)", "UpdateBulletNum(1)"}));
+    EXPECT_EQ(w.hub.calls(), (std::vector<std::string>{"UpdateBulletNum(2)", "UpdateBulletNum(1)"}));
     EXPECT_EQ(shots()[0].name, "RGP(Clone)");
     EXPECT_NEAR(glm::length(shots()[0].dir - glm::vec3(0, 0, 10)), 0.0f, kTol);
     EXPECT_NEAR(glm::length(shots()[0].origin - glm::vec3(0, 1, 1)), 0.0f, kTol);
 }
 
-TEST(RocketLauncher, EffectsShowTheLoadedRocketAndPlayUnlessSounding) {
+TEST(RocketLauncherTest, EffectsShowTheLoadedRocketAndPlayUnlessSounding) {
     WeaponWorld w;
     RocketLauncher& rl = w.spawn<RocketLauncher>("RGP");
     addSource(rl.gameObject(), "rocket");
@@ -354,7 +354,7 @@ TEST(RocketLauncher, EffectsShowTheLoadedRocketAndPlayUnlessSounding) {
     EXPECT_EQ(soundLog().back(), "rocket.Stop");
 }
 
-TEST(MeleeWeapon, StrikesThroughTheHubAndPlaysItsSound) {
+TEST(MeleeWeaponTest, StrikesThroughTheHubAndPlaysItsSound) {
     WeaponWorld w;
     MeleeWeapon& knife = w.spawn<MeleeWeapon>("Knife");
     addSource(knife.gameObject(), "swing");
@@ -362,13 +362,13 @@ TEST(MeleeWeapon, StrikesThroughTheHubAndPlaysItsSound) {
     knife.SetWeaponType();
     EXPECT_EQ(knife.GetWeaponType(), Weapon::WeaponType::Melee);
     knife.Attack();
-    EXPECT_EQ(w.hub.calls, (std::vector<std::string>{"PlayerMeleeAttack(3,60,40)"}));
+    EXPECT_EQ(w.hub.calls(), (std::vector<std::string>{"PlayerMeleeAttack(3,60,40)"}));
     knife.StartAttackEffect();
     knife.EndAttackEffect();
     EXPECT_EQ(soundLog(), (std::vector<std::string>{"swing.Play", "swing.Stop"}));
 }
 
-TEST(Weapon, TypesAndSpawnPoints) {
+TEST(WeaponTest, TypesAndSpawnPoints) {
     WeaponWorld w;
     struct Case {
         const char* tpl;

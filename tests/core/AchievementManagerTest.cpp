@@ -7,7 +7,7 @@
 #include "core/UIDatabaseScript.h"
 #include "platform/PrefArray.h"
 #include "platform/Prefs.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 using namespace testing_support;
@@ -25,7 +25,7 @@ void saveInt(const char* key, int v) { Prefs::setInt(key, v); }
 
 }  // namespace
 
-TEST(AchievementRules, ThresholdTable) {
+TEST(AchievementManagerTest, ThresholdTable) {
     struct Row {
         const char* name;
         Rule rule;
@@ -63,7 +63,7 @@ TEST(AchievementRules, ThresholdTable) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         TestWorld w;
-        RecordingHub hub;
+        RecordingHub hub(kAchievementRoles);
         auto& db = loadDatabase(w);
         registerRewards();
         AchievementManager& rules = AchievementManager::Instance();
@@ -71,7 +71,7 @@ TEST(AchievementRules, ThresholdTable) {
         r.save(r.threshold - 1);
         db.init();
         EXPECT_FALSE((rules.*r.rule)());
-        EXPECT_TRUE(hub.notices.empty());
+        EXPECT_TRUE(hub.args<int>("NoticeAppear").empty());
         EXPECT_EQ(DB::IsNoticeAppeared(r.index), 0);
 
         r.save(r.threshold);
@@ -79,97 +79,97 @@ TEST(AchievementRules, ThresholdTable) {
         const float before = DB::GetCurrentMoney();
         EXPECT_TRUE((rules.*r.rule)());
         EXPECT_EQ(DB::IsNoticeAppeared(r.index), 1);
-        EXPECT_EQ(hub.notices, std::vector<int>{r.index});
-        ASSERT_EQ(hub.earnings.size(), 1u);
-        EXPECT_EQ(hub.earnings[0], std::make_tuple(static_cast<float>(100 + r.index), false, false));
+        EXPECT_EQ(hub.args<int>("NoticeAppear"), std::vector<int>{r.index});
+        ASSERT_EQ(hub.callsTo("EarnMoney").size(), 1u);
+        EXPECT_EQ(hub.callsTo("EarnMoney")[0], "EarnMoney(" + std::to_string(100 + r.index) + ",false,false)");
         EXPECT_EQ(DB::GetCurrentMoney(), before + static_cast<float>(100 + r.index));
 
         EXPECT_TRUE((rules.*r.rule)()) << "still passes";
-        EXPECT_EQ(hub.notices.size(), 1u) << "one popup";
-        EXPECT_EQ(hub.earnings.size(), 1u) << "one payment";
+        EXPECT_EQ(hub.args<int>("NoticeAppear").size(), 1u) << "one popup";
+        EXPECT_EQ(hub.callsTo("EarnMoney").size(), 1u) << "one payment";
     }
 }
 
-TEST(AchievementRules, TheHundredthKillRaisesOnceAndTheFiftiethComesFirst) {
+TEST(AchievementManagerTest, TheHundredthKillRaisesOnceAndTheFiftiethComesFirst) {
     TestWorld w;
-    RecordingHub hub;
+    RecordingHub hub(kAchievementRoles);
     auto& db = loadDatabase(w);
     registerRewards();
     Prefs::setInt("enemyKilled", 48);
     db.init();
 
     DB::EnemyKilled();
-    EXPECT_TRUE(hub.notices.empty());
+    EXPECT_TRUE(hub.args<int>("NoticeAppear").empty());
     DB::EnemyKilled();
-    EXPECT_EQ(hub.notices, std::vector<int>{7}) << "the 50th kill";
+    EXPECT_EQ(hub.args<int>("NoticeAppear"), std::vector<int>{7}) << "the 50th kill";
     for (int kill = 51; kill < 100; ++kill) DB::EnemyKilled();
-    EXPECT_EQ(hub.notices, std::vector<int>{7});
+    EXPECT_EQ(hub.args<int>("NoticeAppear"), std::vector<int>{7});
     DB::EnemyKilled();
-    EXPECT_EQ(hub.notices, (std::vector<int>{7, 0})) << "the 100th kill";
+    EXPECT_EQ(hub.args<int>("NoticeAppear"), (std::vector<int>{7, 0})) << "the 100th kill";
     DB::EnemyKilled();
-    EXPECT_EQ(hub.notices, (std::vector<int>{7, 0})) << "the 101st asks again, nothing happens";
+    EXPECT_EQ(hub.args<int>("NoticeAppear"), (std::vector<int>{7, 0})) << "the 101st asks again, nothing happens";
     EXPECT_EQ(DB::GetCurrentMoney(), 2500.0f + 107.0f + 100.0f);
 }
 
-TEST(AchievementRules, MoneyRule) {
+TEST(AchievementManagerTest, MoneyRule) {
     {
         TestWorld w;
-        RecordingHub hub;
+        RecordingHub hub(kAchievementRoles);
         auto& db = loadDatabase(w, "Map(1)");
         registerRewards();
         Prefs::setFloat("setIncrementalMoney", 12000);
         db.init();
         hub.EarnMoney(15, true, true);
-        EXPECT_EQ(hub.notices, std::vector<int>{3});
+        EXPECT_EQ(hub.args<int>("NoticeAppear"), std::vector<int>{3});
         EXPECT_EQ(DB::GetCurrentMoney(), 2500.0f + 15.0f + 103.0f);
     }
     {
         TestWorld w;
-        RecordingHub hub;
+        RecordingHub hub(kAchievementRoles);
         auto& db = loadDatabase(w, "MainMenu");
         registerRewards();
         Prefs::setFloat("setIncrementalMoney", 12000);
         db.init();
         hub.EarnMoney(15, true, true);
-        EXPECT_TRUE(hub.notices.empty()) << "never raised in the main menu";
+        EXPECT_TRUE(hub.args<int>("NoticeAppear").empty()) << "never raised in the main menu";
         EXPECT_EQ(DB::IsNoticeAppeared(3), 0);
     }
     {
         TestWorld w;
-        RecordingHub hub;
+        RecordingHub hub(kAchievementRoles);
         auto& db = loadDatabase(w, "Map(1)");
         registerRewards();
         Prefs::setFloat("setIncrementalMoney", 9990);
         db.init();
         hub.EarnMoney(20, true, true);
-        EXPECT_TRUE(hub.notices.empty()) << "earned money counts after the save point";
+        EXPECT_TRUE(hub.args<int>("NoticeAppear").empty()) << "earned money counts after the save point";
         DB::SaveAchievementData();
         EXPECT_EQ(DB::getIncrementalMoney(), 10010.0f);
         hub.EarnMoney(1, true, true);
-        EXPECT_EQ(hub.notices, std::vector<int>{3});
+        EXPECT_EQ(hub.args<int>("NoticeAppear"), std::vector<int>{3});
         hub.EarnMoney(1, true, true);
-        EXPECT_EQ(hub.notices, std::vector<int>{3}) << "not asked once shown";
+        EXPECT_EQ(hub.args<int>("NoticeAppear"), std::vector<int>{3}) << "not asked once shown";
     }
 }
 
-TEST(AchievementRules, AMissingRewardPaysNothingButMarksShown) {
+TEST(AchievementManagerTest, AMissingRewardPaysNothingButMarksShown) {
     TestWorld w;
-    RecordingHub hub;
+    RecordingHub hub(kAchievementRoles);
     auto& db = loadDatabase(w);
     Prefs::setInt("bombRemoved", 9);
     db.init();
     DB::BombRemoved();
     w.expectLog(LogLevel::Error, "Achievement is Null2");
-    EXPECT_EQ(hub.notices, std::vector<int>{2});
-    ASSERT_EQ(hub.earnings.size(), 1u);
-    EXPECT_EQ(std::get<0>(hub.earnings[0]), 0.0f);
+    EXPECT_EQ(hub.args<int>("NoticeAppear"), std::vector<int>{2});
+    ASSERT_EQ(hub.callsTo("EarnMoney").size(), 1u);
+    EXPECT_EQ(hub.args<float>("EarnMoney")[0], 0.0f);
     EXPECT_EQ(DB::IsNoticeAppeared(2), 1);
     EXPECT_EQ(DB::GetCurrentMoney(), 2500.0f);
 }
 
-TEST(AchievementRules, ReEntryThroughThePaymentRaisesEachOnce) {
+TEST(AchievementManagerTest, ReEntryThroughThePaymentRaisesEachOnce) {
     TestWorld w;
-    RecordingHub hub;
+    RecordingHub hub(kAchievementRoles);
     auto& db = loadDatabase(w);
     registerRewards();
     Prefs::setInt("enemyKilled", 99);
@@ -177,24 +177,24 @@ TEST(AchievementRules, ReEntryThroughThePaymentRaisesEachOnce) {
     db.init();
     DB::EnemyKilled();
     // 7's payment asks the money rule, which raises 3 before 0 is asked.
-    EXPECT_EQ(hub.notices, (std::vector<int>{7, 3, 0}));
-    EXPECT_EQ(hub.earnings.size(), 3u);
+    EXPECT_EQ(hub.args<int>("NoticeAppear"), (std::vector<int>{7, 3, 0}));
+    EXPECT_EQ(hub.callsTo("EarnMoney").size(), 3u);
     EXPECT_EQ(DB::GetCurrentMoney(), 2500.0f + 107.0f + 103.0f + 100.0f);
 }
 
-TEST(AchievementRules, NothingIsRaisedBeforeTheFlagsAreLoaded) {
+TEST(AchievementManagerTest, NothingIsRaisedBeforeTheFlagsAreLoaded) {
     TestWorld w;
-    RecordingHub hub;
+    RecordingHub hub(kAchievementRoles);
     Prefs::setFloat("setIncrementalMoney", 20000);
     registerRewards();
     DB::EarnMoney(5);
-    EXPECT_TRUE(hub.notices.empty());
-    EXPECT_TRUE(hub.earnings.empty());
+    EXPECT_TRUE(hub.args<int>("NoticeAppear").empty());
+    EXPECT_TRUE(hub.callsTo("EarnMoney").empty());
     EXPECT_EQ(DB::GetCurrentMoney(), 2505.0f);
     EXPECT_TRUE(w.log().containsText("achievement 3 cannot be marked shown"));
 }
 
-TEST(AchievementRules, WithoutAHubRewardsGoToThePurse) {
+TEST(AchievementManagerTest, WithoutAHubRewardsGoToThePurse) {
     TestWorld w;
     auto& db = loadDatabase(w);
     registerRewards();

@@ -34,7 +34,7 @@ std::vector<std::uint8_t> bundleWith(const std::vector<std::string>& clips) {
 
 }  // namespace
 
-TEST(AssetBundleManager, GetOjbectLooksTheResourceUpOnEveryCall) {
+TEST(AssetBundleManagerTest, GetOjbectLooksTheResourceUpOnEveryCall) {
     TestWorld w;
     auto click = Resources::addAudioClip("audio/click", 0.1f);
     auto& cache = AssetBundleManager::Instance();
@@ -47,7 +47,7 @@ TEST(AssetBundleManager, GetOjbectLooksTheResourceUpOnEveryCall) {
     w.expectLog(LogLevel::Error, "Resource name \"audio/../click\" refused");
 }
 
-TEST(AssetBundleManager, UnLoadAllUnloadsEveryBundleWithItsObjects) {
+TEST(AssetBundleManagerTest, UnLoadAllUnloadsEveryBundleWithItsObjects) {
     TestWorld w;
     auto& cache = AssetBundleManager::Instance();
     auto a = AssetCollection::loadFromMemory(bundleWith({"one", "shared"}));
@@ -73,7 +73,7 @@ TEST(AssetBundleManager, UnLoadAllUnloadsEveryBundleWithItsObjects) {
     EXPECT_EQ(listened, 2);
 }
 
-TEST(AssetBundleManager, UnloadForgetsOnlyItsOwnBundle) {
+TEST(AssetBundleManagerTest, UnloadForgetsOnlyItsOwnBundle) {
     TestWorld w;
     auto& cache = AssetBundleManager::Instance();
     auto a = AssetCollection::loadFromMemory(bundleWith({"one"}));
@@ -94,7 +94,7 @@ TEST(AssetBundleManager, UnloadForgetsOnlyItsOwnBundle) {
     EXPECT_EQ(AssetCollection::loadedCount(), 0);
 }
 
-TEST(AssetBundleManager, DownloadFailsWithoutANetworkSourceAndStoresNothing) {
+TEST(AssetBundleManagerTest, DownloadFailsWithoutANetworkSourceAndStoresNothing) {
     TestWorld w;
     auto& host = w.make("Loader").addComponent<game::AudioBundle>();
     auto& cache = AssetBundleManager::Instance();
@@ -106,7 +106,7 @@ TEST(AssetBundleManager, DownloadFailsWithoutANetworkSourceAndStoresNothing) {
     EXPECT_FALSE(host.isRunning("DownloadAB"));
 }
 
-TEST(LoadBundleSound, PlaysTheTypingClipFromTheBundleBytes) {
+TEST(LoadBundleSoundTest, PlaysTheTypingClipFromTheBundleBytes) {
     TestWorld w;
     Resources::addTextAsset("bundles/typing", bundleWith({"typewrittersound"}));
     Resources::addTextAsset("bundles/other", bundleWith({"click"}));

@@ -6,7 +6,7 @@
 #include "core/Data.h"
 #include "core/Messenger.h"
 #include "platform/Prefs.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 using namespace testing_support;
@@ -20,7 +20,7 @@ void loadData(TestWorld& w) { w.make("Legacy").addComponent<Data>(); }
 
 }  // namespace
 
-TEST(LegacyData, LoadOnEmptyPrefsSavesTheDefaults) {
+TEST(DataTest, LoadOnEmptyPrefsSavesTheDefaults) {
     TestWorld w;
     const auto storesBefore = Prefs::storeCount();
     loadData(w);
@@ -63,7 +63,7 @@ TEST(LegacyData, LoadOnEmptyPrefsSavesTheDefaults) {
     EXPECT_EQ(s.DiRenZhiLi, 1.0f);
 }
 
-TEST(LegacyData, SavedValuesAreReadAndIntelligenceIsForced) {
+TEST(DataTest, SavedValuesAreReadAndIntelligenceIsForced) {
     TestWorld w;
     Prefs::setFloat("terroristsIntelligent", 3);
     Prefs::setInt("coinCount", 40);
@@ -84,7 +84,7 @@ TEST(LegacyData, SavedValuesAreReadAndIntelligenceIsForced) {
     EXPECT_EQ(s.FangYuLv, 0.5f);
 }
 
-TEST(LegacyData, Purchase) {
+TEST(DataTest, Purchase) {
     struct Case {
         const char* count;
         int price;
@@ -119,7 +119,7 @@ TEST(LegacyData, Purchase) {
     }
 }
 
-TEST(LegacyData, DefenceFactor) {
+TEST(DataTest, DefenceFactor) {
     const std::pair<int, float> cases[] = {{0, 1.0f}, {10000, 0.5f}, {30000, 0.3f}, {-5000, 2.0f}};
     for (const auto& [defence, factor] : cases) {
         TestWorld w;
@@ -131,7 +131,7 @@ TEST(LegacyData, DefenceFactor) {
     EXPECT_TRUE(std::isinf(Data::defenceFactor(-10000)));
 }
 
-TEST(LegacyData, LowerCaseBooleans) {
+TEST(DataTest, LowerCaseBooleans) {
     TestWorld w;
     Data::SetBool("k", true);
     EXPECT_EQ(Prefs::getString("k"), "true");
@@ -142,7 +142,7 @@ TEST(LegacyData, LowerCaseBooleans) {
     EXPECT_EQ(Prefs::getString("k"), "false");
 }
 
-TEST(LegacyData, ScoreGoesToTheCurrentMap) {
+TEST(DataTest, ScoreGoesToTheCurrentMap) {
     TestWorld w;
     loadData(w);
     const auto stores = Prefs::storeCount();
@@ -162,7 +162,7 @@ TEST(LegacyData, ScoreGoesToTheCurrentMap) {
     EXPECT_EQ(Data::state.DiTu1FenShu, 50);
 }
 
-TEST(LegacyData, GunOperationsAreBoundsChecked) {
+TEST(DataTest, GunOperationsAreBoundsChecked) {
     TestWorld w;
     loadData(w);
     Data::BaoCunYiyouQiang(0, true);
@@ -185,7 +185,7 @@ TEST(LegacyData, GunOperationsAreBoundsChecked) {
     EXPECT_TRUE(w.log().containsText("gun 14 does not exist"));
 }
 
-TEST(LegacyData, SaveOperationsWriteTheirKeysAndFlush) {
+TEST(DataTest, SaveOperationsWriteTheirKeysAndFlush) {
     TestWorld w;
     loadData(w);
     struct Op {
@@ -220,7 +220,7 @@ TEST(LegacyData, SaveOperationsWriteTheirKeysAndFlush) {
     EXPECT_EQ(Data::state.ShengliShu, 1);
 }
 
-TEST(LegacyData, ARelaunchRestartsFromTheClassDefaults) {
+TEST(DataTest, ARelaunchRestartsFromTheClassDefaults) {
     TestWorld w;
     loadData(w);
     Data::state.CurMapIndex = 3;

@@ -40,7 +40,7 @@ struct QualityScene {
 
 }  // namespace
 
-TEST(GameQualityManager, AutomaticChoiceFromDeviceFactsAndScreenSize) {
+TEST(GameQualityManagerTest, AutomaticChoiceFromDeviceFactsAndScreenSize) {
     struct Case {
         int width, height;
         DeviceFacts facts;  // shader level, fill rate, memory, processors
@@ -77,7 +77,7 @@ TEST(GameQualityManager, AutomaticChoiceFromDeviceFactsAndScreenSize) {
     }
 }
 
-TEST(GameQualityManager, ChoosesOncePerProcess) {
+TEST(GameQualityManagerTest, ChoosesOncePerProcess) {
     {
         TestWorld w;
         QualityScene scene(w);
@@ -100,7 +100,7 @@ TEST(GameQualityManager, ChoosesOncePerProcess) {
     EXPECT_FLOAT_EQ(scene.camera.farClipPlane, 400.0f);
 }
 
-TEST(GameQualityManager, SwitchingLevels) {
+TEST(GameQualityManagerTest, SwitchingLevels) {
     TestWorld w;
     QualityScene scene(w);
     auto& q = GameQualityManager::Instance();
@@ -137,7 +137,7 @@ TEST(GameQualityManager, SwitchingLevels) {
     EXPECT_FLOAT_EQ(scene.terrain.treeDistance, 600.0f);
 }
 
-TEST(GameQualityManager, ResolutionIndexPerLevelStaysInsideTheList) {
+TEST(GameQualityManagerTest, ResolutionIndexPerLevelStaysInsideTheList) {
     struct Case {
         int n;
         int index[3];  // per level, as computed
@@ -172,7 +172,7 @@ TEST(GameQualityManager, ResolutionIndexPerLevelStaysInsideTheList) {
     }
 }
 
-TEST(GameQualityManager, FullScreenInitUsesTheLevelsResolution) {
+TEST(GameQualityManagerTest, FullScreenInitUsesTheLevelsResolution) {
     TestWorld w;
     QualityScene scene(w);
     Screen::hostSetResolutions(resolutionList(5));
@@ -189,7 +189,7 @@ TEST(GameQualityManager, FullScreenInitUsesTheLevelsResolution) {
     EXPECT_EQ(Screen::width(), list[4].width);
 }
 
-TEST(GameQualityManager, InitLeavesAWindowedScreenWindowed) {
+TEST(GameQualityManagerTest, InitLeavesAWindowedScreenWindowed) {
     TestWorld w;
     QualityScene scene(w);
     Screen::hostSetResolutions(resolutionList(5));
@@ -204,7 +204,7 @@ TEST(GameQualityManager, InitLeavesAWindowedScreenWindowed) {
     EXPECT_EQ(Screen::width(), 800);
 }
 
-TEST(GameQualityManager, LeavesAnOrthographicCameraAndAMissingTerrainAlone) {
+TEST(GameQualityManagerTest, LeavesAnOrthographicCameraAndAMissingTerrainAlone) {
     TestWorld w;
     Camera& cam = makeCamera(w, "Main Camera");
     cam.orthographic = true;
@@ -223,7 +223,7 @@ TEST(GameQualityManager, LeavesAnOrthographicCameraAndAMissingTerrainAlone) {
     EXPECT_EQ(w.log().count(LogLevel::Error), 0u);
 }
 
-TEST(GameQualityManager, InitTakesTheEnginesLevel) {
+TEST(GameQualityManagerTest, InitTakesTheEnginesLevel) {
     TestWorld w;
     QualityScene scene(w);
     QualitySettings::hostSetLevel(1);

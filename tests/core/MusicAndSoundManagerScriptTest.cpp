@@ -63,6 +63,7 @@ Menu loadMenu(TestWorld& w, int soundStatus) {
     UIDatabaseScript::setMusicStatus(1);
     for (const auto& f : kSoundFields) Resources::addAudioClip("audio/" + f, 1.0f);
     Resources::addAudioClip("audio/bg", 10.0f);
+    for (const char* clip : {"hover", "click"}) Resources::addAudioClip(std::string("audio/") + clip, 0.2f);
     w.addScene("Menu", menuScene());
     EXPECT_TRUE(w.loadScene("Menu"));
     w.step();  // players added, clips loaded
@@ -73,7 +74,7 @@ using Call = void (MusicAndSoundManagerScript::*)();
 
 }  // namespace
 
-TEST(MusicAndSoundManagerScript, EachPlayOperationPlaysItsSoundOnlyWhenSoundIsExactlyOne) {
+TEST(MusicAndSoundManagerScriptTest, EachPlayOperationPlaysItsSoundOnlyWhenSoundIsExactlyOne) {
     const std::vector<std::pair<Call, std::string>> calls{
         {&MusicAndSoundManagerScript::turnOnTypeSound, "Type_Sound"},
         {&MusicAndSoundManagerScript::turnOnAchievementButton_Sound, "AchievementButton_Sound"},
@@ -102,7 +103,7 @@ TEST(MusicAndSoundManagerScript, EachPlayOperationPlaysItsSoundOnlyWhenSoundIsEx
     }
 }
 
-TEST(MusicAndSoundManagerScript, InitRegistersTheMusicAndEightSoundsInOrder) {
+TEST(MusicAndSoundManagerScriptTest, InitRegistersTheMusicAndEightSoundsInOrder) {
     TestWorld w;
     Menu menu = loadMenu(w, 1);
     EXPECT_FALSE(menu.manager->music.has_value()) << "no register before the first add";
@@ -137,7 +138,7 @@ TEST(MusicAndSoundManagerScript, InitRegistersTheMusicAndEightSoundsInOrder) {
     EXPECT_EQ(menu.manager->sound->size(), 8u);
 }
 
-TEST(MusicAndSoundManagerScript, BackgroundVolumeFollowsTheSoundSwitch) {
+TEST(MusicAndSoundManagerScriptTest, BackgroundVolumeFollowsTheSoundSwitch) {
     TestWorld w;
     Menu menu = loadMenu(w, 0);
     menu.manager->turnOnBackGround();
@@ -148,7 +149,7 @@ TEST(MusicAndSoundManagerScript, BackgroundVolumeFollowsTheSoundSwitch) {
     EXPECT_FLOAT_EQ(menu.manager->background_Sound->volume, 1.0f);
 }
 
-TEST(MusicAndSoundManagerScript, SwitchesAreStoredAndSaved) {
+TEST(MusicAndSoundManagerScriptTest, SwitchesAreStoredAndSaved) {
     TestWorld w;
     Menu menu = loadMenu(w, 1);
     menu.manager->turnOffOrTurnOnPerMusic(0);
@@ -161,7 +162,7 @@ TEST(MusicAndSoundManagerScript, SwitchesAreStoredAndSaved) {
     EXPECT_EQ(Prefs::getInt("SoundLevel", -1), 1) << "stored again from the current setting";
 }
 
-TEST(MusicAndSoundManagerScript, ButtonSoundVolumesReachEveryDescendant) {
+TEST(MusicAndSoundManagerScriptTest, ButtonSoundVolumesReachEveryDescendant) {
     TestWorld w;
     Menu menu = loadMenu(w, 1);
     menu.manager->turnOffOrTurnOn_ButtonSound(0);
@@ -175,7 +176,7 @@ TEST(MusicAndSoundManagerScript, ButtonSoundVolumesReachEveryDescendant) {
     EXPECT_EQ(GameObject::find("Other")->getComponent<ButtonSound>()->hoverAudioVolume, 1.0f);
 }
 
-TEST(MusicAndSoundManagerScript, TurnOffTypeSoundStopsOneShotsAndWaitsForThePlayer) {
+TEST(MusicAndSoundManagerScriptTest, TurnOffTypeSoundStopsOneShotsAndWaitsForThePlayer) {
     TestWorld w;
     UIDatabaseScript::setSoundStatus(1);
     Resources::addAudioClip("audio/type", 1.0f);
@@ -198,7 +199,7 @@ TEST(MusicAndSoundManagerScript, TurnOffTypeSoundStopsOneShotsAndWaitsForThePlay
     EXPECT_FALSE(player->isPlaying()) << "whatever the settings";
 }
 
-TEST(MusicAndSoundManagerScript, AddSoundAndMusicAddsAPlayer) {
+TEST(MusicAndSoundManagerScriptTest, AddSoundAndMusicAddsAPlayer) {
     TestWorld w;
     Menu menu = loadMenu(w, 1);
     std::vector<Ref<AudioSource>> list;

@@ -39,7 +39,7 @@ T* load(TestWorld& w, json objects, const std::string& name) {
 
 }  // namespace
 
-TEST(SoundSource, OneShotPlaysOnlyOnPlayAndSurvivesStop) {
+TEST(SoundSourceTest, OneShotPlaysOnlyOnPlayAndSurvivesStop) {
     TestWorld w;
     UIDatabaseScript::setSoundStatus(1);
     Resources::addAudioClip("audio/click", 1.0f);
@@ -66,7 +66,7 @@ TEST(SoundSource, OneShotPlaysOnlyOnPlayAndSurvivesStop) {
     EXPECT_EQ(kindsOf(*p), (std::vector<Kind>{Kind::OneShot, Kind::OneShot, Kind::Stop}));
 }
 
-TEST(SoundSource, LoopedSourcesStartAndStop) {
+TEST(SoundSourceTest, LoopedSourcesStartAndStop) {
     TestWorld w;
     UIDatabaseScript::setSoundStatus(1);
     Resources::addAudioClip("audio/run", 0.5f);
@@ -81,7 +81,7 @@ TEST(SoundSource, LoopedSourcesStartAndStop) {
     EXPECT_FALSE(s->player()->isPlaying());
 }
 
-TEST(SoundSource, PlaysOnAwakeMutedBySoundStatus) {
+TEST(SoundSourceTest, PlaysOnAwakeMutedBySoundStatus) {
     struct Case {
         int status;
         bool muted;
@@ -102,7 +102,7 @@ TEST(SoundSource, PlaysOnAwakeMutedBySoundStatus) {
     }
 }
 
-TEST(MusicSource, StartsOnceWhenItsClipAppearsAndMutingNeverStopsIt) {
+TEST(MusicSourceTest, StartsOnceWhenItsClipAppearsAndMutingNeverStopsIt) {
     TestWorld w;
     UIDatabaseScript::setMusicStatus(1);
     UIDatabaseScript::setSoundStatus(0);  // music obeys only its own switch
@@ -129,7 +129,7 @@ TEST(MusicSource, StartsOnceWhenItsClipAppearsAndMutingNeverStopsIt) {
     EXPECT_EQ(kindsOf(*p), std::vector<Kind>{Kind::Start}) << "started once";
 }
 
-TEST(Source, MissingClipsAreRetriedAndPlayDoesNothing) {
+TEST(SourceTest, MissingClipsAreRetriedAndPlayDoesNothing) {
     TestWorld w;
     UIDatabaseScript::setSoundStatus(1);
     auto* s = load<Source>(w, {sourceObject("Ghost", "Source", "nowhere"), sourceObject("Sly", "Source", "../click")},
@@ -146,7 +146,7 @@ TEST(Source, MissingClipsAreRetriedAndPlayDoesNothing) {
     w.expectLog(LogLevel::Error, "Resource name \"audio/../click\" refused");
 }
 
-TEST(Source, PlayBeforeTheFirstFrameIsSkipped) {
+TEST(SourceTest, PlayBeforeTheFirstFrameIsSkipped) {
     TestWorld w;
     auto clip = Resources::addAudioClip("audio/click", 1.0f);
     GameObject& o = w.make("Early");
@@ -163,7 +163,7 @@ TEST(Source, PlayBeforeTheFirstFrameIsSkipped) {
     EXPECT_TRUE(s.player()->isPlaying());
 }
 
-TEST(Source, TheLoadedClipAndItsFlagAreSceneDataThatLoadsCopiesAndDumps) {
+TEST(SourceTest, TheLoadedClipAndItsFlagAreSceneDataThatLoadsCopiesAndDumps) {
     TestWorld w;
     auto clip = Resources::addAudioClip("audio/click", 1.0f);
     w.addScene("S", json{{"objects", {sourceObject("Click", "Source", "click", {{"obj", "click"}, {"sourceLoaded", true}}),
@@ -187,7 +187,7 @@ TEST(Source, TheLoadedClipAndItsFlagAreSceneDataThatLoadsCopiesAndDumps) {
                 "scene Bad: object \"Sly\", field \"Source\": clip \"../click\" is not a relative resource name under audio/");
 }
 
-TEST(MusicSource, MutedOnlyWhenTheMusicSwitchIsZero) {
+TEST(MusicSourceTest, MutedOnlyWhenTheMusicSwitchIsZero) {
     struct Case {
         int status;
         bool muted;
@@ -205,7 +205,7 @@ TEST(MusicSource, MutedOnlyWhenTheMusicSwitchIsZero) {
     }
 }
 
-TEST(MusicSource, AddedAtRunTimeWithTheShippedStartMenuTune) {
+TEST(MusicSourceTest, AddedAtRunTimeWithTheShippedStartMenuTune) {
     TestWorld w;
     Resources::setFolder(SHOOTER_CONTENT_DIR);
     UIDatabaseScript::setMusicStatus(1);

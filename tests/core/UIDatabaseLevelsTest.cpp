@@ -6,7 +6,7 @@
 #include "core/UIDatabaseScript.h"
 #include "platform/PrefArray.h"
 #include "platform/Prefs.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 using namespace testing_support;
@@ -16,7 +16,7 @@ using platform::PrefArray;
 using platform::Prefs;
 using DB = game::UIDatabaseScript;
 
-TEST(UIDatabaseScores, UpdateHighScore) {
+TEST(UIDatabaseScriptTest, UpdateHighScore) {
     {
         TestWorld w;
         DB::UpdateHighScore(3, 500);
@@ -25,7 +25,7 @@ TEST(UIDatabaseScores, UpdateHighScore) {
         w.expectLog(LogLevel::Error, "highScore array is null");
     }
     TestWorld w;
-    RecordingHub hub;
+    RecordingHub hub(kAchievementRoles);
     loadDatabase(w);
     registerRewards();
     DB::UpdateHighScore(3, 500);
@@ -38,10 +38,10 @@ TEST(UIDatabaseScores, UpdateHighScore) {
 
     DB::UpdateHighScore(3, 500);
     EXPECT_EQ(Prefs::getString("highScore"), "0|0|0|500|0|0|0|0|0|0|0|0|0") << "an equal score is stored again";
-    EXPECT_TRUE(hub.notices.empty());
+    EXPECT_TRUE(hub.args<int>("NoticeAppear").empty());
 
     DB::UpdateHighScore(12, 299500);
-    EXPECT_EQ(hub.notices, std::vector<int>{6}) << "the score rule is asked with every stored score";
+    EXPECT_EQ(hub.args<int>("NoticeAppear"), std::vector<int>{6}) << "the score rule is asked with every stored score";
 
     for (int index : {13, -1}) {
         DB::UpdateHighScore(index, 10);
@@ -51,7 +51,7 @@ TEST(UIDatabaseScores, UpdateHighScore) {
     }
 }
 
-TEST(UIDatabaseScores, TheTwoTotals) {
+TEST(UIDatabaseScriptTest, TheTwoTotals) {
     TestWorld w;
     loadDatabase(w);
     DB::UpdateHighScore(12, 7000);
@@ -65,7 +65,7 @@ TEST(UIDatabaseScores, TheTwoTotals) {
     EXPECT_EQ(DB::GetTotalScore(), 11);
 }
 
-TEST(UIDatabaseScores, TotalsBeforeAnyLoad) {
+TEST(UIDatabaseScriptTest, TotalsBeforeAnyLoad) {
     TestWorld w;
     EXPECT_EQ(DB::GetTotalScore(), 0);
     PrefArray::setIntArray("highScore", {1, 2});
@@ -74,7 +74,7 @@ TEST(UIDatabaseScores, TotalsBeforeAnyLoad) {
     EXPECT_EQ(DB::classState().highScore->size(), 13u);
 }
 
-TEST(UIDatabaseLevels, UnlocksAndWonFlags) {
+TEST(UIDatabaseScriptTest, UnlocksAndWonFlags) {
     TestWorld w;
     loadDatabase(w);
     EXPECT_FALSE(DB::getLevelUnlockStatus(12));
@@ -94,7 +94,7 @@ TEST(UIDatabaseLevels, UnlocksAndWonFlags) {
     EXPECT_TRUE(DB::getLevelUnlockStatus(5));
 }
 
-TEST(UIDatabaseLevels, AWonMarkMadeAtLevelEntrySurvivesTheNextLoad) {
+TEST(UIDatabaseScriptTest, AWonMarkMadeAtLevelEntrySurvivesTheNextLoad) {
     TestWorld w;
     auto& db = loadDatabase(w);
     DB::MissionComplete(10);
@@ -104,7 +104,7 @@ TEST(UIDatabaseLevels, AWonMarkMadeAtLevelEntrySurvivesTheNextLoad) {
     EXPECT_TRUE(DB::getLevelUnlockStatus(11));
 }
 
-TEST(UIDatabaseLevels, ArraysBeforeAnyLoad) {
+TEST(UIDatabaseScriptTest, ArraysBeforeAnyLoad) {
     TestWorld w;
     EXPECT_EQ(DB::IsMissionComplete(2), 0);
     EXPECT_EQ(DB::IsNoticeAppeared(2), 0);
@@ -115,7 +115,7 @@ TEST(UIDatabaseLevels, ArraysBeforeAnyLoad) {
     EXPECT_TRUE(DB::getNewWaveUnlockStatus(0).empty());
 }
 
-TEST(UIDatabaseLevels, UnlockWave) {
+TEST(UIDatabaseScriptTest, UnlockWave) {
     {
         TestWorld w;
         DB::UnlockWave(1);
@@ -155,7 +155,7 @@ TEST(UIDatabaseLevels, UnlockWave) {
     EXPECT_EQ(Prefs::getString("waveStates"), "True|True|True|False|True|False|False");
 }
 
-TEST(UIDatabaseLevels, UnlockWaveBeyondTheListWithoutRegion) {
+TEST(UIDatabaseScriptTest, UnlockWaveBeyondTheListWithoutRegion) {
     TestWorld w;
     DatabaseLists lists;
     lists.smallWaveLen = {9};
@@ -168,7 +168,7 @@ TEST(UIDatabaseLevels, UnlockWaveBeyondTheListWithoutRegion) {
     EXPECT_EQ(DB::getWaveUnlockStatus().size(), 7u);
 }
 
-TEST(UIDatabaseLevels, RegionButtonsAreGuarded) {
+TEST(UIDatabaseScriptTest, RegionButtonsAreGuarded) {
     TestWorld w;
     loadDatabase(w);
     DB::setNewWaveUnlockStatus(2, 0, true);
@@ -185,7 +185,7 @@ TEST(UIDatabaseLevels, RegionButtonsAreGuarded) {
     EXPECT_EQ(Prefs::getString("1_1"), "False") << "memory only";
 }
 
-TEST(UIDatabaseCounters, EachCounterAsksItsRulesInOrder) {
+TEST(UIDatabaseScriptTest, EachCounterAsksItsRulesInOrder) {
     struct Case {
         const char* name;
         const char* key;
@@ -219,19 +219,19 @@ TEST(UIDatabaseCounters, EachCounterAsksItsRulesInOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestWorld w;
-        RecordingHub hub;
+        RecordingHub hub(kAchievementRoles);
         auto& db = loadDatabase(w);
         registerRewards();
         Prefs::setInt(c.key, c.saved);
         db.init();
         c.op();
         EXPECT_EQ(c.count(), c.expectedCount);
-        EXPECT_EQ(hub.notices, c.raised);
+        EXPECT_EQ(hub.args<int>("NoticeAppear"), c.raised);
         EXPECT_EQ(Prefs::getInt(c.key), c.saved) << "counters reach the store at the level save point";
     }
 }
 
-TEST(UIDatabaseCounters, SavedExtremesDoNotWrap) {
+TEST(UIDatabaseScriptTest, SavedExtremesDoNotWrap) {
     TestWorld w;
     auto& db = loadDatabase(w);
     registerRewards();
@@ -241,7 +241,7 @@ TEST(UIDatabaseCounters, SavedExtremesDoNotWrap) {
     EXPECT_EQ(DB::GetHeadShotNum(), 2147483647);
 }
 
-TEST(UIDatabaseSettings, Table) {
+TEST(UIDatabaseScriptTest, Table) {
     TestWorld w;
     loadDatabase(w);
     EXPECT_EQ(DB::getAchievementPrice("7"), 0);
@@ -279,7 +279,7 @@ TEST(UIDatabaseSettings, Table) {
     EXPECT_TRUE(DB::getTurnOnOrTurnOffAutoAim()) << "option switches are memory only";
 }
 
-TEST(UIDatabaseSettings, KeptValuesWithoutReaders) {
+TEST(UIDatabaseScriptTest, KeptValuesWithoutReaders) {
     TestWorld w;
     DB::setCurrentSelectWaveNum(4);
     EXPECT_EQ(DB::getCurrentSelectWaveNum(), 4);
@@ -291,7 +291,7 @@ TEST(UIDatabaseSettings, KeptValuesWithoutReaders) {
     EXPECT_EQ(DB::getWavesLength(), 7);
 }
 
-TEST(UIDatabaseHandOver, EmptyNameDoesNothing) {
+TEST(UIDatabaseScriptTest, EmptyNameDoesNothing) {
     TestWorld w;
     w.addScene("Loading", json{{"objects", json::array()}});
     loadDatabase(w);
@@ -304,7 +304,7 @@ TEST(UIDatabaseHandOver, EmptyNameDoesNothing) {
     EXPECT_EQ(DB::getEnterSceneName(), "");
 }
 
-TEST(UIDatabaseHandOver, SavesUnloadsThenRequestsTheLoadingScene) {
+TEST(UIDatabaseScriptTest, SavesUnloadsThenRequestsTheLoadingScene) {
     TestWorld w;
     w.addScene("Loading", json{{"objects", json::array()}});
     loadDatabase(w);

@@ -5,14 +5,14 @@
 
 #include "core/UIDatabaseScript.h"
 #include "platform/Prefs.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 using namespace testing_support;
 using platform::Prefs;
 using DB = game::UIDatabaseScript;
 
-TEST(UIDatabaseMoney, NegativeMoneyStaysInMemoryOnly) {
+TEST(UIDatabaseScriptTest, NegativeMoneyStaysInMemoryOnly) {
     TestWorld w;
     loadDatabase(w);
     DB::setCurrentMoney(-5);
@@ -22,7 +22,7 @@ TEST(UIDatabaseMoney, NegativeMoneyStaysInMemoryOnly) {
     EXPECT_EQ(Prefs::getFloat("setIncrementalMoney"), 0.0f);
 }
 
-TEST(UIDatabaseMoney, LifetimeTotalCountsNetGainsBetweenUpdates) {
+TEST(UIDatabaseScriptTest, LifetimeTotalCountsNetGainsBetweenUpdates) {
     TestWorld w;
     loadDatabase(w);
     DB::EarnMoney(300);
@@ -39,7 +39,7 @@ TEST(UIDatabaseMoney, LifetimeTotalCountsNetGainsBetweenUpdates) {
     EXPECT_EQ(DB::getIncrementalMoney(), 500.0f);
 }
 
-TEST(UIDatabaseMoney, TheSavedTotalIsReadNotTheMemoryOne) {
+TEST(UIDatabaseScriptTest, TheSavedTotalIsReadNotTheMemoryOne) {
     TestWorld w;
     loadDatabase(w);
     DB::setIncrementalMoney(12000);
@@ -47,7 +47,7 @@ TEST(UIDatabaseMoney, TheSavedTotalIsReadNotTheMemoryOne) {
     EXPECT_EQ(DB::classState().incrementalMoney, 0.0f);
 }
 
-TEST(UIDatabaseMoney, RankValuesAreSavedAtOnce) {
+TEST(UIDatabaseScriptTest, RankValuesAreSavedAtOnce) {
     TestWorld w;
     loadDatabase(w);
     EXPECT_EQ(DB::getCurrentLevelNum(), 1);
@@ -61,7 +61,7 @@ TEST(UIDatabaseMoney, RankValuesAreSavedAtOnce) {
     EXPECT_EQ(DB::getLastEmpiricalValue(), 0.75f);
 }
 
-TEST(UIDatabaseMoney, EquipmentIdsAreSavedAndReloaded) {
+TEST(UIDatabaseScriptTest, EquipmentIdsAreSavedAndReloaded) {
     TestWorld w;
     loadDatabase(w);
     DB::setCurrectEquipId("AWP");
@@ -79,7 +79,7 @@ TEST(UIDatabaseMoney, EquipmentIdsAreSavedAndReloaded) {
     EXPECT_EQ(DB::getCurrectCharacterId(), "") << "the equipment preview hands the character in";
 }
 
-TEST(UIDatabaseLoadout, WeaponSlots) {
+TEST(UIDatabaseScriptTest, WeaponSlots) {
     {
         TestWorld w;
         EXPECT_EQ(DB::getCurrentSelectWeaponNum(), (std::array<int, 2>{0, 1})) << "before any load";
@@ -109,7 +109,7 @@ TEST(UIDatabaseLoadout, WeaponSlots) {
     }
 }
 
-TEST(UIDatabaseLoadout, TheTutorialLevelForcesItsWeaponsAndGrenades) {
+TEST(UIDatabaseScriptTest, TheTutorialLevelForcesItsWeaponsAndGrenades) {
     TestWorld w;
     loadDatabase(w);
     DB::setGrenadesNum(3);
@@ -122,7 +122,7 @@ TEST(UIDatabaseLoadout, TheTutorialLevelForcesItsWeaponsAndGrenades) {
     EXPECT_EQ(DB::getToolkitSelected("grenades"), 3);
 }
 
-TEST(UIDatabaseLoadout, SelectEquipBar) {
+TEST(UIDatabaseScriptTest, SelectEquipBar) {
     TestWorld w;
     EXPECT_EQ(DB::getSelectEquipBar(), "") << "absent";
     const std::pair<const char*, const char*> cases[] = {
@@ -133,7 +133,7 @@ TEST(UIDatabaseLoadout, SelectEquipBar) {
     }
 }
 
-TEST(UIDatabaseLoadout, CharacterNumber) {
+TEST(UIDatabaseScriptTest, CharacterNumber) {
     TestWorld w;
     const std::pair<const char*, int> cases[] = {
         {"FutureSoldier", 1}, {"SpecialForces", 0}, {"", 0}, {"futuresoldier", 0}};

@@ -4,7 +4,7 @@
 #include "core/UIDatabaseScript.h"
 #include "platform/PrefArray.h"
 #include "platform/Prefs.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 using namespace testing_support;
@@ -48,7 +48,7 @@ public:
 
 }  // namespace
 
-TEST(UIDatabaseFirstRun, FreshInstallSavesTheWholeKeyTable) {
+TEST(UIDatabaseScriptTest, FreshInstallSavesTheWholeKeyTable) {
     TestWorld w;
     loadDatabase(w);
 
@@ -107,7 +107,7 @@ TEST(UIDatabaseFirstRun, FreshInstallSavesTheWholeKeyTable) {
               (std::vector<bool>{true, true, false, false, false, false, false, false, false, false, false, false}));
 }
 
-TEST(UIDatabaseLoad, SavedTextReaders) {
+TEST(UIDatabaseScriptTest, SavedTextReaders) {
     struct Case {
         const char* key;
         std::optional<std::string> saved;
@@ -138,7 +138,7 @@ TEST(UIDatabaseLoad, SavedTextReaders) {
     }
 }
 
-TEST(UIDatabaseLoad, LevelUnlocksFollowWonLevelsAndTheSumLeavesOutTheLastLevel) {
+TEST(UIDatabaseScriptTest, LevelUnlocksFollowWonLevelsAndTheSumLeavesOutTheLastLevel) {
     TestWorld w;
     loadDatabase(w);
     PrefArray::setIntArray("missionComplete", {1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
@@ -152,7 +152,7 @@ TEST(UIDatabaseLoad, LevelUnlocksFollowWonLevelsAndTheSumLeavesOutTheLastLevel) 
     EXPECT_EQ(DB::classState().totalScore, 120);
 }
 
-TEST(UIDatabaseLoad, SavedArraysAreBroughtToTheirLengths) {
+TEST(UIDatabaseScriptTest, SavedArraysAreBroughtToTheirLengths) {
     struct Case {
         const char* key;
         const char* text;
@@ -185,7 +185,7 @@ TEST(UIDatabaseLoad, SavedArraysAreBroughtToTheirLengths) {
     }
 }
 
-TEST(UIDatabaseLoad, ArraysAbsentWithInitPresentReadAsZeros) {
+TEST(UIDatabaseScriptTest, ArraysAbsentWithInitPresentReadAsZeros) {
     TestWorld w;
     Prefs::setString("init", "true");
     loadDatabase(w);
@@ -194,7 +194,7 @@ TEST(UIDatabaseLoad, ArraysAbsentWithInitPresentReadAsZeros) {
     EXPECT_FALSE(Prefs::hasKey("highScore")) << "the load does not write the arrays";
 }
 
-TEST(UIDatabaseLoad, DuplicateNamesAreSkippedAndTheGrenadeCountIsKept) {
+TEST(UIDatabaseScriptTest, DuplicateNamesAreSkippedAndTheGrenadeCountIsKept) {
     TestWorld w;
     DatabaseLists lists;
     lists.weapons = {"MP9", "M-16", "MP9", "HandGun"};
@@ -210,7 +210,7 @@ TEST(UIDatabaseLoad, DuplicateNamesAreSkippedAndTheGrenadeCountIsKept) {
     w.expectLog(LogLevel::Error, kGrenadesRefused);
 }
 
-TEST(UIDatabaseFirstRun, AToolkitNamedGrenadesIsRefusedAndTheFiveStartingGrenadesStay) {
+TEST(UIDatabaseScriptTest, AToolkitNamedGrenadesIsRefusedAndTheFiveStartingGrenadesStay) {
     TestWorld w;
     DatabaseLists lists;
     lists.toolkits = {"Atk", "grenades", "Hp"};
@@ -225,7 +225,7 @@ TEST(UIDatabaseFirstRun, AToolkitNamedGrenadesIsRefusedAndTheFiveStartingGrenade
     EXPECT_FALSE(w.log().containsText("listed twice"));
 }
 
-TEST(UIDatabaseLoad, AReloadDiscardsUnsavedMemory) {
+TEST(UIDatabaseScriptTest, AReloadDiscardsUnsavedMemory) {
     TestWorld w;
     auto& db = loadDatabase(w);
     DB::EarnMoney(300);
@@ -236,7 +236,7 @@ TEST(UIDatabaseLoad, AReloadDiscardsUnsavedMemory) {
     EXPECT_EQ(DB::GetEnemyKilledNum(), 0);
 }
 
-TEST(UIDatabaseSave, MainMenuSaveWritesOnlyRegisteredTables) {
+TEST(UIDatabaseScriptTest, MainMenuSaveWritesOnlyRegisteredTables) {
     TestWorld w;
     loadDatabase(w);
     DB::setObjectPrice("X", 10, true);
@@ -258,7 +258,7 @@ TEST(UIDatabaseSave, MainMenuSaveWritesOnlyRegisteredTables) {
     EXPECT_EQ(Prefs::getFloat("currentMoney"), 2500.0f) << "money is the level save point's";
 }
 
-TEST(UIDatabaseSave, TableEntriesAreSavedInTableOrderWithTheirTypes) {
+TEST(UIDatabaseScriptTest, TableEntriesAreSavedInTableOrderWithTheirTypes) {
     TestWorld w;
     loadDatabase(w);
     DB::setObjectLevelNum("M-16", 3, true);
@@ -276,7 +276,7 @@ TEST(UIDatabaseSave, TableEntriesAreSavedInTableOrderWithTheirTypes) {
     EXPECT_TRUE(keysStartingWith("Price").empty());
 }
 
-TEST(UIDatabaseSave, LevelSaveWritesProgressButNotBestScores) {
+TEST(UIDatabaseScriptTest, LevelSaveWritesProgressButNotBestScores) {
     TestWorld w;
     loadDatabase(w);
     registerRewards();
@@ -301,7 +301,7 @@ TEST(UIDatabaseSave, LevelSaveWritesProgressButNotBestScores) {
     EXPECT_FALSE(Prefs::hasKey("highScore"));
 }
 
-TEST(UIDatabaseSave, NegativeMoneyIsLoggedNotSaved) {
+TEST(UIDatabaseScriptTest, NegativeMoneyIsLoggedNotSaved) {
     TestWorld w;
     loadDatabase(w);
     DB::setCurrentMoney(-5);
@@ -310,7 +310,7 @@ TEST(UIDatabaseSave, NegativeMoneyIsLoggedNotSaved) {
     EXPECT_TRUE(w.log().contains(LogLevel::Warning, "UIDatabaseScript: negative money -5 not saved"));
 }
 
-TEST(UIDatabaseQuit, UnfinishedTutorialKeepsOnlyTheRestartKeysAfterEveryQuitStep) {
+TEST(UIDatabaseScriptTest, UnfinishedTutorialKeepsOnlyTheRestartKeysAfterEveryQuitStep) {
     TestWorld w;
     loadDatabase(w);
     // Created after the store, so without the ordering its save would run after the wipe.
@@ -331,7 +331,7 @@ TEST(UIDatabaseQuit, UnfinishedTutorialKeepsOnlyTheRestartKeysAfterEveryQuitStep
     EXPECT_EQ(Prefs::getString("New Game"), "1");
 }
 
-TEST(UIDatabaseQuit, TheMenuWipeRunsBeforeTheStoresAndTheLanguageSurvives) {
+TEST(UIDatabaseScriptTest, TheMenuWipeRunsBeforeTheStoresAndTheLanguageSurvives) {
     TestWorld w;
     w.make("MainMenu").addComponent<MenuQuitWiper>();
     loadDatabase(w);
@@ -341,7 +341,7 @@ TEST(UIDatabaseQuit, TheMenuWipeRunsBeforeTheStoresAndTheLanguageSurvives) {
                                                       "setCurrentSelectLanguage = text \"gb\""}));
 }
 
-TEST(UIDatabaseQuit, FinishedTutorialSavesTheMenuData) {
+TEST(UIDatabaseScriptTest, FinishedTutorialSavesTheMenuData) {
     TestWorld w;
     loadDatabase(w);
     Prefs::setInt("completeHowToPlay", 1);
@@ -353,7 +353,7 @@ TEST(UIDatabaseQuit, FinishedTutorialSavesTheMenuData) {
     EXPECT_EQ(Prefs::getString("init"), "true");
 }
 
-TEST(UIDatabaseQuit, WithoutALoadTheFinishedTutorialSavesNothing) {
+TEST(UIDatabaseScriptTest, WithoutALoadTheFinishedTutorialSavesNothing) {
     TestWorld w;
     const json store{{"type", "UIDatabaseScript"}};
     const json object{{"name", "Database"}, {"components", json::array({store})}};
@@ -365,7 +365,7 @@ TEST(UIDatabaseQuit, WithoutALoadTheFinishedTutorialSavesNothing) {
     EXPECT_FALSE(Prefs::hasKey("setCurrentSelectLanguage"));
 }
 
-TEST(UIDatabaseNewGame, StartsFromEditorValuesAndNoCharacter) {
+TEST(UIDatabaseScriptTest, StartsFromEditorValuesAndNoCharacter) {
     TestWorld w;
     auto& db = loadDatabase(w);
     DB::setObjectPrice("M-16", 500, true);
@@ -392,7 +392,7 @@ TEST(UIDatabaseNewGame, StartsFromEditorValuesAndNoCharacter) {
     w.expectLog(LogLevel::Info, "objectLevelNum == null ");
 }
 
-TEST(UIDatabaseNewGame, ALoadWithoutFirstRunKeepsTablesAndCharacter) {
+TEST(UIDatabaseScriptTest, ALoadWithoutFirstRunKeepsTablesAndCharacter) {
     TestWorld w;
     auto& db = loadDatabase(w);
     DB::setObjectPrice("M-16", 900, true);
@@ -402,7 +402,7 @@ TEST(UIDatabaseNewGame, ALoadWithoutFirstRunKeepsTablesAndCharacter) {
     EXPECT_EQ(DB::getCurrentSelectCharacterNum(), 1);
 }
 
-TEST(UIDatabaseProcess, ARelaunchRestartsFromTheClassDefaults) {
+TEST(UIDatabaseScriptTest, ARelaunchRestartsFromTheClassDefaults) {
     TestWorld w;
     loadDatabase(w);
     DB::setObjectPrice("M-16", 900, true);

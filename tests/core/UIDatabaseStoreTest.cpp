@@ -5,7 +5,7 @@
 
 #include "core/UIDatabaseScript.h"
 #include "platform/Prefs.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 using namespace testing_support;
@@ -23,7 +23,7 @@ std::vector<std::string> infoLines(const platform::LogCapture& log) {
 
 }  // namespace
 
-TEST(UIDatabaseStore, TableSetterRule) {
+TEST(UIDatabaseScriptTest, TableSetterRule) {
     TestWorld w;
     Prefs::setFloat("PriceM-16", 900);
     EXPECT_TRUE(DB::classState().initObjectPrice);
@@ -46,7 +46,7 @@ TEST(UIDatabaseStore, TableSetterRule) {
     EXPECT_EQ(Prefs::getInt("LevelM-16"), 4) << "setters save nothing";
 }
 
-TEST(UIDatabaseStore, GettersWithoutTables) {
+TEST(UIDatabaseScriptTest, GettersWithoutTables) {
     TestWorld w;
     EXPECT_EQ(DB::getObjectPrice("M-16"), 0.0f);
     EXPECT_EQ(DB::getObjectLevelNum("M-16"), 0);
@@ -58,7 +58,7 @@ TEST(UIDatabaseStore, GettersWithoutTables) {
               (std::vector<std::string>{"objectPrice == null ", "objectLevelNum == null ", "objecFireRate == null "}));
 }
 
-TEST(UIDatabaseStore, GettersOfExistingTablesNeverInsert) {
+TEST(UIDatabaseScriptTest, GettersOfExistingTablesNeverInsert) {
     TestWorld w;
     loadDatabase(w);
     DB::setObjectDefence("SpecialForces", 10, true);
@@ -83,7 +83,7 @@ TEST(UIDatabaseStore, GettersOfExistingTablesNeverInsert) {
     EXPECT_EQ(keysStartingWith("toolkitAttribute"), std::vector<std::string>{"toolkitAttributeHp"});
 }
 
-TEST(UIDatabaseStore, WeaponAttackTableIsNotConsulted) {
+TEST(UIDatabaseScriptTest, WeaponAttackTableIsNotConsulted) {
     TestWorld w;
     loadDatabase(w);
     DB::setEquipAttack("MP9", 40, true);
@@ -93,7 +93,7 @@ TEST(UIDatabaseStore, WeaponAttackTableIsNotConsulted) {
     EXPECT_EQ(DB::classState().equipAttack, (std::array<float, 2>{0, 0}));
 }
 
-TEST(UIDatabaseStore, SavedValueReaders) {
+TEST(UIDatabaseScriptTest, SavedValueReaders) {
     TestWorld w;
     Prefs::setFloat("PriceAWP", 1500);
     Prefs::setInt("LevelAWP", 3);
@@ -103,7 +103,7 @@ TEST(UIDatabaseStore, SavedValueReaders) {
     EXPECT_EQ(DB::_getToolkitAttribute("Atk"), 0.0f);
 }
 
-TEST(UIDatabaseStore, BuyingTheLastWeaponUnlocksTheAchievement) {
+TEST(UIDatabaseScriptTest, BuyingTheLastWeaponUnlocksTheAchievement) {
     TestWorld w;
     loadDatabase(w);
     EXPECT_EQ(DB::getWeaponNum(), 3);
@@ -119,7 +119,7 @@ TEST(UIDatabaseStore, BuyingTheLastWeaponUnlocksTheAchievement) {
     EXPECT_EQ(DB::getCurrentUnlcokWeaponNum(), 3);
 }
 
-TEST(UIDatabaseStore, OneWeaponStillUnownedLeavesTheAchievementKey) {
+TEST(UIDatabaseScriptTest, OneWeaponStillUnownedLeavesTheAchievementKey) {
     TestWorld w;
     DatabaseLists lists;
     lists.weapons = {"MP9", "M-16", "AWP", "HandGun"};
@@ -129,7 +129,7 @@ TEST(UIDatabaseStore, OneWeaponStillUnownedLeavesTheAchievementKey) {
     EXPECT_FALSE(w.log().containsText("Weapon Achievement unlock"));
 }
 
-TEST(UIDatabaseStore, CharacterWalkLogsEachIdUpToTheFirstUnowned) {
+TEST(UIDatabaseScriptTest, CharacterWalkLogsEachIdUpToTheFirstUnowned) {
     TestWorld w;
     DatabaseLists lists;
     lists.characters = {"SpecialForces", "FutureSoldier", "Ghost"};
@@ -149,7 +149,7 @@ TEST(UIDatabaseStore, CharacterWalkLogsEachIdUpToTheFirstUnowned) {
     EXPECT_EQ(DB::getCurrentCharacterUnlockNum(), 3);
 }
 
-TEST(UIDatabaseStore, AllCharactersKeyReader) {
+TEST(UIDatabaseScriptTest, AllCharactersKeyReader) {
     struct Case {
         std::optional<std::string> saved;
         bool expected;
@@ -166,7 +166,7 @@ TEST(UIDatabaseStore, AllCharactersKeyReader) {
     }
 }
 
-TEST(UIDatabaseStore, ToolkitsAndUnknownIds) {
+TEST(UIDatabaseScriptTest, ToolkitsAndUnknownIds) {
     TestWorld w;
     loadDatabase(w);
     DB::setToolkitSelected("grenades", 1);
@@ -188,7 +188,7 @@ TEST(UIDatabaseStore, ToolkitsAndUnknownIds) {
     EXPECT_TRUE(w.log().containsText("unknown weapon \"Nope\""));
 }
 
-TEST(UIDatabaseStore, BoughtBonusesAccumulateAndLog) {
+TEST(UIDatabaseScriptTest, BoughtBonusesAccumulateAndLog) {
     TestWorld w;
     loadDatabase(w);
     w.log().clear();

@@ -17,7 +17,7 @@
 #include "platform/Prefs.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/Resources.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 
 namespace {
 

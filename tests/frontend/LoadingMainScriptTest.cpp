@@ -19,7 +19,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/World.h"
 #include "platform/device/Application.h"
 #include "platform/ui/WidgetCollider.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -73,6 +73,8 @@ public:
 
 class RecAchievement : public game::AchievementScript {
 public:
+    void Start() override {}
+    void LateUpdate() override {}
     void setTurnOffTurnOnAchievement(bool on) override { record("achievement", on); }
 };
 
@@ -116,6 +118,7 @@ public:
 
 class RecRotate : public game::RotateCharacterScript {
 public:
+    void Start() override {}
     void setMouseEventJudge(bool on) override { record("rotate", on); }
 };
 

@@ -23,7 +23,8 @@ namespace {
 using nlohmann::json;
 using testing_support::TestWorld;
 
-const std::vector<std::string> kScenes{"StartMenu", "MainMenu", "Loading", "Loading_2", "HowToPlay"};
+const std::vector<std::string> kScenes{"StartMenu", "MainMenu", "Loading", "Loading_2", "HowToPlay", "CutSceneStart",
+                                        "CutSceneEnd"};
 
 json sceneData(const std::string& name) {
     std::ifstream in(std::string(SHOOTER_CONTENT_DIR) + "/scenes/" + name + ".json");

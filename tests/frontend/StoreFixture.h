@@ -11,7 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/audio/Resources.h"
 #include "platform/ui/Sprite.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 namespace store_test {

@@ -9,7 +9,7 @@
 #include "frontend/BuyObjectScript.h"
 #include "frontend/StoreItems.h"
 #include "platform/GameObject.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 namespace store_widgets {

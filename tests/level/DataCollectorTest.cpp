@@ -4,7 +4,7 @@
 #include "core/UIDatabaseScript.h"
 #include "level/DataCollector.h"
 #include "level/MessageCenter.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/TestWorld.h"
 
 using game::DataCollector;
@@ -13,7 +13,7 @@ using game::UIDatabaseScript;
 
 namespace {
 
-class StatsTest : public ::testing::Test {
+class DataCollectorTest : public ::testing::Test {
 protected:
     DataCollector& stats() { return DataCollector::Instance(); }
 
@@ -50,7 +50,7 @@ protected:
     testing_support::TestWorld w;
 };
 
-TEST_F(StatsTest, GoldenAttemptPaysTheBonusIntoThePurse) {
+TEST_F(DataCollectorTest, GoldenAttemptPaysTheBonusIntoThePurse) {
     MessageCenter::Instance().CurLevel(5);
     stats().Init();
     play(12, 4, 30);
@@ -69,7 +69,7 @@ TEST_F(StatsTest, GoldenAttemptPaysTheBonusIntoThePurse) {
     EXPECT_FLOAT_EQ(UIDatabaseScript::GetCurrentMoney(), purse + 40);
 }
 
-TEST_F(StatsTest, FactorsByLevelClampOutsideTheTable) {
+TEST_F(DataCollectorTest, FactorsByLevelClampOutsideTheTable) {
     struct Case {
         int level, points;
         float money;
@@ -86,7 +86,7 @@ TEST_F(StatsTest, FactorsByLevelClampOutsideTheTable) {
     }
 }
 
-TEST_F(StatsTest, BonusIsPaidOncePerAttempt) {
+TEST_F(DataCollectorTest, BonusIsPaidOncePerAttempt) {
     MessageCenter::Instance().CurLevel(5);
     stats().Init();
     play(12, 4, 30);
@@ -107,17 +107,17 @@ TEST_F(StatsTest, BonusIsPaidOncePerAttempt) {
     EXPECT_FLOAT_EQ(UIDatabaseScript::GetCurrentMoney(), purse + 50);
 }
 
-TEST_F(StatsTest, TheBonusIsPaidWithoutAHudNoticeAsBattleMoney) {
-    testing_support::RecordingHub hub;
+TEST_F(DataCollectorTest, TheBonusIsPaidWithoutAHudNoticeAsBattleMoney) {
+    testing_support::RecordingHub hub(testing_support::kAchievementRoles);
     hub.CurLevel(5);
     stats().Init();
     play(12, 4, 0);
     stats().GetHeadShotBonus();
     stats().GetTotalMoney();
-    EXPECT_EQ(hub.earnings, (std::vector<std::tuple<float, bool, bool>>{{40.0f, false, true}}));
+    EXPECT_EQ(hub.callsTo("EarnMoney"), std::vector<std::string>{"EarnMoney(40,false,true)"});
 }
 
-TEST_F(StatsTest, InitStartsANewAttempt) {
+TEST_F(DataCollectorTest, InitStartsANewAttempt) {
     MessageCenter::Instance().CurLevel(11);
     stats().Init();
     play(3, 2, 15);

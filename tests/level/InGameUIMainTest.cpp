@@ -2,21 +2,19 @@
 // mission hint's timing and closing; relays to the in-game widgets.
 #include <gtest/gtest.h>
 
-#include "InGameUIMainTestFixture.h"
+#include "InGameUIMainFixture.h"
 #include "platform/Time.h"
-#include "platform/Singleton.h"
 
 using namespace hud_testing;
 using game::InGameUIMain;
 
 namespace {
 
-class HudTest : public ::testing::Test {
+class InGameUIMainTest : public ::testing::Test {
 protected:
     testing_support::TestWorld w;
-    RecHub hub;
-    void SetUp() override { platform::Singleton<game::MessageCenter>::install(&hub); }
-    void TearDown() override { platform::Singleton<game::MessageCenter>::install(nullptr); }
+    testing_support::RecordingHub hub{kHudHubRoles};
+    void SetUp() override { hub.traceInto(trace); }
     game::GameInput& input() { return game::GameInput::Instance(); }
 };
 
@@ -46,7 +44,7 @@ const StateRow kStates[] = {
 
 }  // namespace
 
-TEST_F(HudTest, EveryStateShowsItsScreenAndSetsInputAimAdsAndTimer) {
+TEST_F(InGameUIMainTest, EveryStateShowsItsScreenAndSetsInputAimAdsAndTimer) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -81,7 +79,7 @@ TEST_F(HudTest, EveryStateShowsItsScreenAndSetsInputAimAdsAndTimer) {
     }
 }
 
-TEST_F(HudTest, InGameSwitchOrderAndScreensDeactivatedRecursively) {
+TEST_F(InGameUIMainTest, InGameSwitchOrderAndScreensDeactivatedRecursively) {
     Hud hud(w);
     hud.wake();
     platform::GameObject& child = w.make("row", hud.screens[1]);
@@ -95,7 +93,7 @@ TEST_F(HudTest, InGameSwitchOrderAndScreensDeactivatedRecursively) {
     EXPECT_LT(at("InGameUI.Init"), at("Timer.Show"));
 }
 
-TEST_F(HudTest, CreationHidesPromptStartsInGameAndClearsTheWinFlag) {
+TEST_F(InGameUIMainTest, CreationHidesPromptStartsInGameAndClearsTheWinFlag) {
     game::WinUI::isWinUI = true;
     hub.OrginStart(false);
     Hud hud(w);
@@ -120,7 +118,7 @@ TEST_F(HudTest, CreationHidesPromptStartsInGameAndClearsTheWinFlag) {
     EXPECT_TRUE(hud.buttons->activeSelf());
 }
 
-TEST_F(HudTest, FirstFrameButtonsFollowAnInactiveInGameScreen) {
+TEST_F(InGameUIMainTest, FirstFrameButtonsFollowAnInactiveInGameScreen) {
     Hud hud(w);
     hud.wake();
     hud.ui->SwitchUIStatus(InGameUIMain::UI_NONE);
@@ -129,7 +127,7 @@ TEST_F(HudTest, FirstFrameButtonsFollowAnInactiveInGameScreen) {
     EXPECT_FALSE(hud.buttons->activeSelf());
 }
 
-TEST_F(HudTest, WorksWithoutButtonsAndSkipsAMissingTimer) {
+TEST_F(InGameUIMainTest, WorksWithoutButtonsAndSkipsAMissingTimer) {
     Hud hud(w, Hud::Options{.buttons = false, .timer = false});
     hud.wake();
     w.step();
@@ -144,7 +142,7 @@ TEST_F(HudTest, WorksWithoutButtonsAndSkipsAMissingTimer) {
     EXPECT_TRUE(named);
 }
 
-TEST_F(HudTest, PauseStopsTimeWhenThePauseScreenOpensNotOnTheSwitch) {
+TEST_F(InGameUIMainTest, PauseStopsTimeWhenThePauseScreenOpensNotOnTheSwitch) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -162,7 +160,7 @@ TEST_F(HudTest, PauseStopsTimeWhenThePauseScreenOpensNotOnTheSwitch) {
     EXPECT_TRUE(input().Enable());
 }
 
-TEST_F(HudTest, ForwardsToScreensTimerAndPopup) {
+TEST_F(InGameUIMainTest, ForwardsToScreensTimerAndPopup) {
     Hud hud(w);
     hud.wake();
     trace.clear();
@@ -177,7 +175,7 @@ TEST_F(HudTest, ForwardsToScreensTimerAndPopup) {
                                                "Timer.Stop", "Timer.Init 45", "Timer.Stop", "NoticeAppear 7"}));
 }
 
-TEST_F(HudTest, RelaysReachTheInGameWidgets) {
+TEST_F(InGameUIMainTest, RelaysReachTheInGameWidgets) {
     Hud hud(w);
     hud.wake();
     trace.clear();
@@ -212,7 +210,7 @@ struct HintRow {
     double closesAfter;  // real seconds after opening at which it is closed (checked at frame steps)
 };
 
-TEST(HudHint, TimingByCodePoints) {
+TEST(InGameUIMainHintTest, TimingByCodePoints) {
     std::string cjk;
     for (int i = 0; i < 40; ++i) cjk += "\xE4\xB8\xAD";  // 40 CJK characters, 120 bytes
     const HintRow rows[] = {
@@ -223,8 +221,8 @@ TEST(HudHint, TimingByCodePoints) {
     for (const HintRow& row : rows) {
         SCOPED_TRACE(row.what);
         testing_support::TestWorld world;
-        RecHub local;
-        platform::Singleton<game::MessageCenter>::install(&local);
+        testing_support::RecordingHub local{kHudHubRoles};
+        local.traceInto(trace);
         Hud hud(world);
         hud.wake();
         world.step();
@@ -237,11 +235,10 @@ TEST(HudHint, TimingByCodePoints) {
         while (hud.ui->HintActive()) world.step();
         EXPECT_DOUBLE_EQ(platform::Time::realtimeAsDouble() - opened, row.closesAfter + 0.125);
         EXPECT_EQ(count("disappearSound.Play"), 1);
-        platform::Singleton<game::MessageCenter>::install(nullptr);
     }
 }
 
-TEST_F(HudTest, HintClosesWhilePausedAndLeavesTimeScaleAndInputOff) {
+TEST_F(InGameUIMainTest, HintClosesWhilePausedAndLeavesTimeScaleAndInputOff) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -260,7 +257,7 @@ TEST_F(HudTest, HintClosesWhilePausedAndLeavesTimeScaleAndInputOff) {
     EXPECT_FALSE(hud.promptObject->activeSelf());
 }
 
-TEST_F(HudTest, ShowHintLeavesTimeScaleAndASecondHintRestartsTheTiming) {
+TEST_F(InGameUIMainTest, ShowHintLeavesTimeScaleAndASecondHintRestartsTheTiming) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -276,7 +273,7 @@ TEST_F(HudTest, ShowHintLeavesTimeScaleAndASecondHintRestartsTheTiming) {
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);
 }
 
-TEST_F(HudTest, EmptyFirstHintStartsTheMissionsAtOnce) {
+TEST_F(InGameUIMainTest, EmptyFirstHintStartsTheMissionsAtOnce) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -296,7 +293,7 @@ TEST_F(HudTest, EmptyFirstHintStartsTheMissionsAtOnce) {
     EXPECT_EQ(count("MissionStart"), 1);
 }
 
-TEST_F(HudTest, HideHintWithoutAHintDoesNothing) {
+TEST_F(InGameUIMainTest, HideHintWithoutAHintDoesNothing) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -307,7 +304,7 @@ TEST_F(HudTest, HideHintWithoutAHintDoesNothing) {
     EXPECT_EQ(platform::Time::timeScale(), 0.0f);
 }
 
-TEST_F(HudTest, HideHintInPlayRestartsTimeAndInputComesBackAtTheClipEnd) {
+TEST_F(InGameUIMainTest, HideHintInPlayRestartsTimeAndInputComesBackAtTheClipEnd) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -334,7 +331,7 @@ TEST_F(HudTest, HideHintInPlayRestartsTimeAndInputComesBackAtTheClipEnd) {
     EXPECT_FALSE(hud.prompt->head->activeSelf());
 }
 
-TEST_F(HudTest, HideHintUnderTheQuitWarningKeepsTimeStopped) {
+TEST_F(InGameUIMainTest, HideHintUnderTheQuitWarningKeepsTimeStopped) {
     Hud hud(w);
     hud.wake();
     w.step();
@@ -345,7 +342,7 @@ TEST_F(HudTest, HideHintUnderTheQuitWarningKeepsTimeStopped) {
     EXPECT_EQ(platform::Time::timeScale(), 0.0f);
 }
 
-TEST_F(HudTest, MoveToPutsThePanelOutOfSightAndHandsControlBack) {
+TEST_F(InGameUIMainTest, MoveToPutsThePanelOutOfSightAndHandsControlBack) {
     Hud hud(w);
     hud.wake();
     platform::GameObject& panel = w.make("panel");
@@ -365,7 +362,7 @@ TEST_F(HudTest, MoveToPutsThePanelOutOfSightAndHandsControlBack) {
     EXPECT_EQ(trace, std::vector<std::string>{"ShowAimCircle"});
 }
 
-TEST_F(HudTest, InstanceClearedWhenTheHudIsDestroyed) {
+TEST_F(InGameUIMainTest, InstanceClearedWhenTheHudIsDestroyed) {
     Hud hud(w);
     hud.wake();
     ASSERT_EQ(InGameUIMain::instance.get(), hud.ui);

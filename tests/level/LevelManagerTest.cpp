@@ -7,20 +7,21 @@
 #include "core/GameQualityManager.h"
 #include "core/UIDatabaseScript.h"
 #include "level/DataCollector.h"
-#include "level/LevelFixtures.h"
+#include "level/MessageCenterFixture.h"
 #include "level/LevelManager.h"
 #include "level/MessageCenter.h"
 #include "level/PlayerSpawnPoint.h"
 #include "platform/Content.h"
 #include "platform/Prefs.h"
+#include "platform/Singleton.h"
 #include "platform/World.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Renderer.h"
-#include "support/CoreFixtures.h"
+#include "support/UIDatabaseScriptFixture.h"
 #include "support/PhysicsFixture.h"
+#include "support/RecordingHub.h"
 #include "support/RenderFixtures.h"
 #include "support/TestWorld.h"
-#include "platform/Singleton.h"
 
 using namespace level_testing;
 using game::DataCollector;
@@ -46,11 +47,8 @@ json playerTemplate(const std::string& name) {
                 {"components", json::array({json{{"type", "TestPlayer"}}, json{{"type", "CharacterController"}}})}};
 }
 
-// Records the grenade count the level start hands to the HUD.
-class GrenadeHub : public platform::StandIn<MessageCenter> {
-public:
-    void InitGrenade(int num) override { trace.push_back("InitGrenade(" + std::to_string(num) + ")"); }
-};
+// The hub with the grenade count the level start hands to the HUD recorded into the trace.
+const testing_support::HubRoles kGrenadeHubRoles{.stub = {"InitGrenade"}};
 
 class CountingInput : public platform::StandIn<game::GameInput> {
 public:
@@ -61,7 +59,7 @@ public:
 // A level in code: ground at y 0, the spawn marker at (2, 5, 3) turned 30 degrees under a parent
 // turned 90 degrees, the two character templates, the main camera, the HUD and the radar. The
 // level manager wakes in `start`.
-class LevelStartTest : public ::testing::Test {
+class LevelManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         trace.clear();
@@ -126,8 +124,9 @@ protected:
     RecMusic* music = nullptr;
 };
 
-TEST_F(LevelStartTest, ChosenCharacterStartsAtTheSpawnPointAndTheLevelIsSetUp) {
-    GrenadeHub hub;
+TEST_F(LevelManagerTest, ChosenCharacterStartsAtTheSpawnPointAndTheLevelIsSetUp) {
+    testing_support::RecordingHub hub{kGrenadeHubRoles};
+    hub.traceInto(trace);
     CountingInput input;
     UIDatabaseScript::setCurrectCharacterId("FutureSoldier");
     Prefs::setInt("toolkits_grenades", 5);
@@ -158,7 +157,7 @@ TEST_F(LevelStartTest, ChosenCharacterStartsAtTheSpawnPointAndTheLevelIsSetUp) {
     EXPECT_EQ(input.updates, 2);
 }
 
-TEST_F(LevelStartTest, SavedQualityIsLeftAloneAndCharacterZeroIsTheDefault) {
+TEST_F(LevelManagerTest, SavedQualityIsLeftAloneAndCharacterZeroIsTheDefault) {
     UIDatabaseScript::setQuality(1);
     start();
     ASSERT_NE(spawned(), nullptr);
@@ -166,7 +165,7 @@ TEST_F(LevelStartTest, SavedQualityIsLeftAloneAndCharacterZeroIsTheDefault) {
     EXPECT_FALSE(game::GameQualityManager::Instance().autoChoosed);
 }
 
-TEST_F(LevelStartTest, BadSceneDataLeavesTheLevelWithoutAPlayer) {
+TEST_F(LevelManagerTest, BadSceneDataLeavesTheLevelWithoutAPlayer) {
     struct Case {
         const char* label;
         std::vector<platform::Ref<GameObject>> prefabs;
@@ -202,7 +201,7 @@ TEST_F(LevelStartTest, BadSceneDataLeavesTheLevelWithoutAPlayer) {
     }
 }
 
-TEST_F(LevelStartTest, MissingMainCameraIsReported) {
+TEST_F(LevelManagerTest, MissingMainCameraIsReported) {
     platform::destroy(&shooter->gameObject());
     w.step();
     start(false);
@@ -210,7 +209,7 @@ TEST_F(LevelStartTest, MissingMainCameraIsReported) {
     EXPECT_NE(spawned(), nullptr);
 }
 
-TEST_F(LevelStartTest, RetryPutsThePlayerBackWithTheWorldRotation) {
+TEST_F(LevelManagerTest, RetryPutsThePlayerBackWithTheWorldRotation) {
     start();
     w.step();  // takes the music of its own object
     GameObject* p = spawned();
@@ -239,7 +238,7 @@ TEST_F(LevelStartTest, RetryPutsThePlayerBackWithTheWorldRotation) {
     EXPECT_EQ(trace, (Trace{"music.Stop"}));
 }
 
-TEST_F(LevelStartTest, RelaysReachTheLevelRunnerWhenThereIsOne) {
+TEST_F(LevelManagerTest, RelaysReachTheLevelRunnerWhenThereIsOne) {
     start();
     trace.clear();
     callLevelRelays();
@@ -248,7 +247,7 @@ TEST_F(LevelStartTest, RelaysReachTheLevelRunnerWhenThereIsOne) {
     EXPECT_EQ(manager->GetMissionHint(), "hold the bridge");
 }
 
-TEST_F(LevelStartTest, WithoutALevelRunnerTheRelaysDoNothing) {
+TEST_F(LevelManagerTest, WithoutALevelRunnerTheRelaysDoNothing) {
     start(false);
     w.step();
     trace.clear();
@@ -258,7 +257,7 @@ TEST_F(LevelStartTest, WithoutALevelRunnerTheRelaysDoNothing) {
     EXPECT_EQ(trace, (Trace{"player.Revive", "music.Play loop=1"}));
 }
 
-TEST(LevelManagerGrenades, CountComesFromTheSavedToolkitOutsideTheTutorial) {
+TEST(LevelManagerGrenadesTest, CountComesFromTheSavedToolkitOutsideTheTutorial) {
     TestWorld w;
     w.addScene("HowToPlay", json{{"objects", json::array()}});
     w.addScene("Map(3)", json{{"objects", json::array()}});
@@ -342,7 +341,7 @@ TEST_F(PlayerSpawnPointTest, ReadBeforeCreationGivesTheSamePointAndCastsOnce) {
 
 // In a loaded level scene the level manager's creation step runs before the others, the ground's
 // included; the player still lands on the ground.
-TEST(LevelScene, LoadedLevelPlacesThePlayerOnTheGround) {
+TEST(LevelManagerSceneTest, LoadedLevelPlacesThePlayerOnTheGround) {
     TestWorld w;
     platform::ComponentRegistry::add<TestPlayer>();
     w.addTemplates({{"SpecialForces", playerTemplate("SpecialForces")}});
@@ -378,7 +377,7 @@ public:
     void Awake() override {}
 };
 
-TEST(LevelQuit, AchievementDataIsSavedBeforeTheTutorialWipe) {
+TEST(LevelManagerQuitTest, AchievementDataIsSavedBeforeTheTutorialWipe) {
     for (bool tutorialDone : {true, false}) {
         SCOPED_TRACE(tutorialDone);
         TestWorld w;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FlowTestFixtures.h"
+#include "MessageCenterFlowFixture.h"
 #include "combat/ShooterGameCamera.h"
 #include "core/Source.h"
 #include "level/Level.h"
@@ -14,7 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Localization.h"
 #include "support/PhysicsFixture.h"
-#include "platform/Singleton.h"
+#include "support/RecordingHub.h"
 
 using namespace flow_testing;
 using namespace testing_support;
@@ -29,29 +29,12 @@ using platform::LogLevel;
 
 namespace {
 
-// The hub as the level runner sees it.
-class LevelHub : public MessageCenter {
-public:
-    void ShowHint(const std::string& c) override { trace.push_back("ShowHint(" + c + ")"); }
-    void ResetMissionState() override { trace.push_back("ResetMissionState"); }
-    void UpdateMissionState(const std::string& n, int c, int t) override {
-        trace.push_back("Mission(" + n + "," + std::to_string(c) + "," + std::to_string(t) + ")");
-    }
-    void InitTimer(int s) override { trace.push_back("InitTimer(" + std::to_string(s) + ")"); }
-    void StopTimer() override { trace.push_back("StopTimer"); }
-    void MissionComplete() override { trace.push_back("MissionComplete"); }
-    void MissionFailed() override { trace.push_back("MissionFailed"); }
-    void GameComplete() override { trace.push_back("GameComplete"); }
-    void GameFailed() override { trace.push_back("GameFailed"); }
-    void PlayerDeath() override { trace.push_back("PlayerDeath"); }
-    void GameShowTime() override { trace.push_back("GameShowTime"); }
-    int GetCurEnemyNum() override { return curEnemies; }
-    void AddNoticePoint(platform::Transform* t) override { trace.push_back("AddNoticePoint(" + t->gameObject().name() + ")"); }
-    void RemoveNoticePoint(platform::Transform* t) override {
-        trace.push_back("RemoveNoticePoint(" + t->gameObject().name() + ")");
-    }
-    int curEnemies = 0;
-};
+// The hub as the level runner sees it: its HUD, flow and radar calls are recorded into the trace
+// and stop there.
+const testing_support::HubRoles kLevelHubRoles{
+    .stub = {"ShowHint", "ResetMissionState", "UpdateMissionState", "InitTimer", "StopTimer", "MissionComplete",
+             "MissionFailed", "GameComplete", "GameFailed", "PlayerDeath", "AddNoticePoint", "RemoveNoticePoint",
+             "GameShowTime"}};
 
 class StubGoal : public Mission {
     PLATFORM_COMPONENT(StubGoal, Mission)
@@ -75,7 +58,8 @@ public:
 class LevelTest : public ::testing::Test {
 protected:
     LevelTest() {
-        platform::Singleton<MessageCenter>::install(&hub);
+        hub.traceInto(trace);
+        hub.curEnemies = 0;
         platform::ui::Localization::setTable("us", {{"h1", "First"}, {"h2", "Second"}});
         GameObject& loc = w.make("Localization");
         localization = &loc.addComponent<platform::ui::Localization>();
@@ -108,8 +92,8 @@ protected:
         return -1;
     }
 
-    LevelHub hub;  // outlives the world
     TestWorld w;
+    testing_support::RecordingHub hub{kLevelHubRoles};
     platform::ui::Localization* localization = nullptr;
     GameObject* levelObject = nullptr;
 };
@@ -120,7 +104,7 @@ TEST_F(LevelTest, StepsAdvanceThroughHintsToTheWin) {
     Level& l = level({{"h1", {&g1}}, {"h2", {&g2}}});
     hub.OrginStart(true);
     w.step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"ShowHint(First)"})) << "under the first hint goals wait";
+    EXPECT_EQ(trace, (std::vector<std::string>{"ShowHint(\"First\")"})) << "under the first hint goals wait";
     hub.OrginStart(false);
     l.MissionStart();
     EXPECT_EQ(trace.back(), "g1.Init");
@@ -128,7 +112,7 @@ TEST_F(LevelTest, StepsAdvanceThroughHintsToTheWin) {
     trace.clear();
     g1.completed = true;
     w.step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"ResetMissionState", "g2.Init", "ShowHint(Second)"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"ResetMissionState", "g2.Init", "ShowHint(\"Second\")"}));
     EXPECT_EQ(l.stepIndex, 1);
 
     trace.clear();
@@ -154,7 +138,7 @@ TEST_F(LevelTest, LevelWithoutStepsIsWonInItsFirstFrame) {
     w.step();
     w.expectLog(LogLevel::Error, "Level \"Level\": the level has no steps; no hint is shown");
     EXPECT_EQ(at("MissionComplete"), 0);
-    EXPECT_EQ(at("ShowHint(First)"), -1);
+    EXPECT_EQ(at("ShowHint(\"First\")"), -1);
     EXPECT_EQ(l.GetHint(), "");
 }
 
@@ -164,7 +148,7 @@ TEST_F(LevelTest, NoLocalizationGivesEmptyHintsLoggedOnce) {
     l.localization.reset();
     w.step();
     l.GetHint();
-    EXPECT_EQ(trace, (std::vector<std::string>{"g.Init", "ShowHint()"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"g.Init", "ShowHint(\"\")"}));
     w.expectLog(LogLevel::Error, "Level \"Level\": no localization set; every hint is empty");
 }
 
@@ -354,10 +338,10 @@ TEST_F(LevelTest, KillEnemyInTimeCountsItsKind) {
     fiveAndOthers.push_back("GunSoldier");
     const Case cases[] = {
         {"five of the kind, others ignored, a sixth changes nothing", true, 5, 60, fiveAndOthers, true, 1,
-         "Mission(GunSoldier,5,5)"},
-        {"no target counts any kill", false, 2, 60, {"Axeman", "GunSoldier"}, true, 1, "Mission(None,2,2)"},
-        {"num 0 never completes", true, 0, 60, five, false, 0, "Mission(GunSoldier,5,0)"},
-        {"seconds 0 has no countdown", true, 2, 0, {"GunSoldier", "GunSoldier"}, true, 0, "Mission(GunSoldier,2,2)"},
+         "UpdateMissionState(\"GunSoldier\",5,5)"},
+        {"no target counts any kill", false, 2, 60, {"Axeman", "GunSoldier"}, true, 1, "UpdateMissionState(\"None\",2,2)"},
+        {"num 0 never completes", true, 0, 60, five, false, 0, "UpdateMissionState(\"GunSoldier\",5,0)"},
+        {"seconds 0 has no countdown", true, 2, 0, {"GunSoldier", "GunSoldier"}, true, 0, "UpdateMissionState(\"GunSoldier\",2,2)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,7 +358,7 @@ TEST_F(LevelTest, KillEnemyInTimeCountsItsKind) {
         EXPECT_EQ(count("StopTimer"), c.stops);
         std::string lastLine;
         for (const auto& t : trace)
-            if (t.rfind("Mission(", 0) == 0) lastLine = t;
+            if (t.rfind("UpdateMissionState(", 0) == 0) lastLine = t;
         EXPECT_EQ(lastLine, c.lastLine);
         trace.clear();
         levelObject->setActive(false);
@@ -466,7 +450,7 @@ TEST_F(LevelTest, RetryResetsEveryGoalAndShowsTheFirstHintWithoutStartingGoals) 
     hub.OrginStart(true);
     l.MyReset();
     EXPECT_EQ(trace, (std::vector<std::string>{"g1.MyReset", "g2.MyReset", "g3.MyReset", "StopTimer",
-                                               "ResetMissionState", "ShowHint(First)", "lose.Stop"}));
+                                               "ResetMissionState", "ShowHint(\"First\")", "lose.Stop"}));
     EXPECT_EQ(l.stepIndex, 0);
     EXPECT_FALSE(timed.started);
     EXPECT_FALSE(unlisted.completed);

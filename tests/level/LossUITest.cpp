@@ -1,11 +1,15 @@
 // The loss screen: the same results and bonus as a win, and the retry and quit buttons' order.
 #include <gtest/gtest.h>
 
-#include "ResultScreenTestFixture.h"
+#include "ResultLabelsFixture.h"
 
 using namespace hud_testing;
 
-TEST_F(ResultScreenTest, LossScreenShowsTheResultsPaysTheBonusAndRaisesTheHighScore) {
+namespace {
+class LossUITest : public ResultLabelsFixture {};
+}  // namespace
+
+TEST_F(LossUITest, LossScreenShowsTheResultsPaysTheBonusAndRaisesTheHighScore) {
     game::LossUI& loss = makeScreen<game::LossUI>("Loss");
     play(5, 12, 4, {10, 10, 10});
     const float before = purse();
@@ -23,7 +27,7 @@ TEST_F(ResultScreenTest, LossScreenShowsTheResultsPaysTheBonusAndRaisesTheHighSc
     EXPECT_EQ(purse(), before + 40.0f);
 }
 
-TEST_F(ResultScreenTest, RetryAndQuitButtonOrders) {
+TEST_F(LossUITest, RetryAndQuitButtonOrders) {
     platform::ui::Atlas::add("UI", "retry_normal", 10, 10);
     platform::ui::Atlas::add("UI", "retry_pressed", 10, 10);
     game::LossUI& loss = makeScreen<game::LossUI>("Loss");
@@ -48,7 +52,7 @@ TEST_F(ResultScreenTest, RetryAndQuitButtonOrders) {
     EXPECT_EQ(trace, (std::vector<std::string>{"banner shown", "interstitial 0.200000 none free", "Quit"}));
 }
 
-TEST_F(ResultScreenTest, ButtonsWithoutAnAdManagerStillLeave) {
+TEST_F(LossUITest, ButtonsWithoutAnAdManagerStillLeave) {
     game::AdmobScript::Instance.withdraw(*game::AdmobScript::Instance.get());
     game::LossUI& loss = makeScreen<game::LossUI>("Loss");
     loss.gameObject().setActive(true);

@@ -5,7 +5,7 @@
 #include "core/UIDatabaseScript.h"
 #include "level/DataCollector.h"
 #include "level/HowToPlayInSceneScript.h"
-#include "level/LevelFixtures.h"
+#include "level/MessageCenterFixture.h"
 #include "level/MessageCenter.h"
 #include "platform/World.h"
 #include "support/RenderFixtures.h"
@@ -22,7 +22,7 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-class CombatTest : public ::testing::Test {
+class MessageCenterCombatTest : public ::testing::Test {
 protected:
     void SetUp() override {
         level.build(w);
@@ -44,7 +44,7 @@ struct MeleeCase {
     bool hit;
 };
 
-TEST_F(CombatTest, MeleeSwingReachesRangeAndAngleInclusive) {
+TEST_F(MessageCenterCombatTest, MeleeSwingReachesRangeAndAngleInclusive) {
     const std::vector<MeleeCase> cases{
         {{5, 0, 0}, 90, true},        // exactly at range and at the angle
         {{5.001f, 0, 0}, 90, false},  // a hair farther
@@ -75,7 +75,7 @@ TEST_F(CombatTest, MeleeSwingReachesRangeAndAngleInclusive) {
     EXPECT_EQ(trace, (Trace{"Body.Attacked(25,\"\")", "Crate.Attacked(25)"}));
 }
 
-TEST_F(CombatTest, ExplosionChainSetsEachPropOffOnce) {
+TEST_F(MessageCenterCombatTest, ExplosionChainSetsEachPropOffOnce) {
     auto barrel = [&](const char* n, float x) -> ChainBarrel& {
         auto& b = w.make(n).addComponent<ChainBarrel>();
         b.transform().setPosition({x, 0, 0});
@@ -101,7 +101,7 @@ TEST_F(CombatTest, ExplosionChainSetsEachPropOffOnce) {
     EXPECT_TRUE(hub().explos.empty());
 }
 
-TEST_F(CombatTest, GrenadeHitsEnemiesWithItsNameAndNeverThePlayer) {
+TEST_F(MessageCenterCombatTest, GrenadeHitsEnemiesWithItsNameAndNeverThePlayer) {
     auto& near = makeEnemy(w, "Near", {0, 0, 3});
     makeEnemy(w, "Far", {0, 0, 3.01f});
     hub().enemies = {&near};
@@ -111,7 +111,7 @@ TEST_F(CombatTest, GrenadeHitsEnemiesWithItsNameAndNeverThePlayer) {
     EXPECT_EQ(trace, (Trace{"Near.Attacked(40,\"RGP(Clone)\")", "Shake"}));
 }
 
-TEST_F(CombatTest, EnemyAttacksOnThePlayer) {
+TEST_F(MessageCenterCombatTest, EnemyAttacksOnThePlayer) {
     hub().EnemyGrenadeAttack({3, 0, 4}, 5, 30);
     hub().EnemyGrenadeAttack({3, 0, 4}, 4.99f, 30);
     EXPECT_EQ(trace, (Trace{"player.Attacked(30,\"\")", "Shake", "Shake"}));
@@ -152,7 +152,7 @@ TEST_F(CombatTest, EnemyAttacksOnThePlayer) {
     EXPECT_TRUE(w.log().contains(LogLevel::Warning, "MessageCenter.EnemyMeleeAttack: no melee soldier, skipped"));
 }
 
-TEST_F(CombatTest, PickupsAndTheHealthRatioReachTheHudAndThePlayer) {
+TEST_F(MessageCenterCombatTest, PickupsAndTheHealthRatioReachTheHudAndThePlayer) {
     game::Player& p = *level.player;
     p.ptrBuff = &p.gameObject().addComponent<RecBuff>();
     p.HP = 1000;
@@ -169,7 +169,7 @@ TEST_F(CombatTest, PickupsAndTheHealthRatioReachTheHudAndThePlayer) {
     EXPECT_FLOAT_EQ(p.CurHP(), 250);
 }
 
-TEST_F(CombatTest, AreaAndMeleeWithoutPlayerOrCameraAreSkipped) {
+TEST_F(MessageCenterCombatTest, AreaAndMeleeWithoutPlayerOrCameraAreSkipped) {
     auto& e = makeEnemy(w, "E", {0, 0, 1});
     hub().enemies = {&e};
     platform::destroy(&level.player->gameObject());
@@ -188,7 +188,7 @@ TEST_F(CombatTest, AreaAndMeleeWithoutPlayerOrCameraAreSkipped) {
         w.log().contains(LogLevel::Warning, "MessageCenter.PlayerGrenadeAttack: no main camera, \"Shake\" skipped"));
 }
 
-TEST_F(CombatTest, KillRoadRunsInOrderAndKeepsTheBody) {
+TEST_F(MessageCenterCombatTest, KillRoadRunsInOrderAndKeepsTheBody) {
     RecCollector collector;
     auto& e = makeEnemy(w, "E", {0, 0, 0});
     hub().EnemyBirth(&e, false);
@@ -215,7 +215,7 @@ TEST_F(CombatTest, KillRoadRunsInOrderAndKeepsTheBody) {
     EXPECT_EQ(game::HowToPlayInSceneScript::enemyNum, 2);
 }
 
-TEST_F(CombatTest, HeadShotReachesBadgeStatisticsAndLifetimeCounter) {
+TEST_F(MessageCenterCombatTest, HeadShotReachesBadgeStatisticsAndLifetimeCounter) {
     auto& stats = game::DataCollector::Instance();
     const int lifetime = UIDatabaseScript::GetHeadShotNum();
     hub().HeadShoot();
@@ -225,7 +225,7 @@ TEST_F(CombatTest, HeadShotReachesBadgeStatisticsAndLifetimeCounter) {
     EXPECT_EQ(UIDatabaseScript::GetHeadShotNum(), lifetime + 2);
 }
 
-TEST_F(CombatTest, MoneyReachesThePurseAndOnlyCollectedMoneyTheStatistics) {
+TEST_F(MessageCenterCombatTest, MoneyReachesThePurseAndOnlyCollectedMoneyTheStatistics) {
     struct Case {
         float num;
         bool showInUI, dataCollect;
@@ -260,7 +260,7 @@ TEST_F(CombatTest, MoneyReachesThePurseAndOnlyCollectedMoneyTheStatistics) {
     EXPECT_TRUE(w.log().contains(LogLevel::Warning, "MessageCenter.EarnMoney: no InGameUIMain, skipped"));
 }
 
-TEST_F(CombatTest, GrenadeUseIsAskedEveryThrowAndCountedOutsideTheTutorial) {
+TEST_F(MessageCenterCombatTest, GrenadeUseIsAskedEveryThrowAndCountedOutsideTheTutorial) {
     level.manager->grenades = 0;
     hub().ThrowGrenade();
     hub().ThrowGrenade();
@@ -280,7 +280,7 @@ TEST_F(CombatTest, GrenadeUseIsAskedEveryThrowAndCountedOutsideTheTutorial) {
     MessageCenter::enterHowToPlay = false;
 }
 
-TEST_F(CombatTest, BombRelayFollowsTheLastReportedBombWhileItLives) {
+TEST_F(MessageCenterCombatTest, BombRelayFollowsTheLastReportedBombWhileItLives) {
     hub().InterruptRemoveTimeBomb();
     hub().StopRemoveTimeBomb();
     EXPECT_TRUE(trace.empty());

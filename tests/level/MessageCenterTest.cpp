@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "level/Direct.h"
+#include "level/MessageCenterFixture.h"
 #include "level/MessageCenter.h"
 #include "level/Sence.h"
 #include "level/SpawnPoint.h"
 #include "platform/World.h"
-#include "level/LevelFixtures.h"
 #include "support/TestWorld.h"
 
 using namespace level_testing;
@@ -17,14 +17,14 @@ using testing_support::TestWorld;
 
 namespace {
 
-class HubTest : public ::testing::Test {
+class MessageCenterTest : public ::testing::Test {
 protected:
     void SetUp() override { trace.clear(); }
     MessageCenter& hub() { return MessageCenter::Instance(); }
     TestWorld w;
 };
 
-TEST_F(HubTest, RegistryCountsBodiesUntilCleared) {
+TEST_F(MessageCenterTest, RegistryCountsBodiesUntilCleared) {
     auto& a = makeEnemy(w, "A", {0, 0, 1});
     auto& b = makeEnemy(w, "B", {0, 0, 2});
     auto& stranger = makeEnemy(w, "Stranger", {0, 0, 3});
@@ -59,7 +59,7 @@ TEST_F(HubTest, RegistryCountsBodiesUntilCleared) {
     EXPECT_EQ(hub().explos.size(), 1u);
 }
 
-TEST_F(HubTest, NewbornsStartSlowedOnlyDuringBulletTime) {
+TEST_F(MessageCenterTest, NewbornsStartSlowedOnlyDuringBulletTime) {
     for (bool timing : {true, false}) {
         SCOPED_TRACE(timing);
         hub().isBulletTiming = timing;
@@ -82,7 +82,7 @@ TEST_F(HubTest, NewbornsStartSlowedOnlyDuringBulletTime) {
     }
 }
 
-TEST_F(HubTest, BirthsRouteToTheRadarAsMarkerOrDot) {
+TEST_F(MessageCenterTest, BirthsRouteToTheRadarAsMarkerOrDot) {
     LevelObjects level;
     level.build(w);
     hub().Init(level.player, 5);
@@ -105,7 +105,7 @@ TEST_F(HubTest, BirthsRouteToTheRadarAsMarkerOrDot) {
     EXPECT_EQ(hub().GetCurEnemyNum(), 4);
 }
 
-TEST_F(HubTest, InitFindsTheSceneAndLeavesTheBattleState) {
+TEST_F(MessageCenterTest, InitFindsTheSceneAndLeavesTheBattleState) {
     LevelObjects level;
     level.withWaves = true;
     level.build(w);
@@ -174,7 +174,7 @@ struct MissingCase {
     std::vector<std::string> errors;
 };
 
-TEST_F(HubTest, InitReportsMissingSceneDataAndSetsTheRest) {
+TEST_F(MessageCenterTest, InitReportsMissingSceneDataAndSetsTheRest) {
     const std::vector<MissingCase> cases{
         {"no radar", true, true, false, {"MessageCenter.Init: the scene has no object \"Radar\""}},
         {"no HUD", true, false, true, {"MessageCenter.Init: the scene has no object \"InGameUI\""}},
@@ -214,7 +214,7 @@ TEST_F(HubTest, InitReportsMissingSceneDataAndSetsTheRest) {
     EXPECT_FALSE(hub().radar);
 }
 
-TEST_F(HubTest, PlayerQueries) {
+TEST_F(MessageCenterTest, PlayerQueries) {
     EXPECT_EQ(hub().GetPlayerPos(), Vector3(0, 0, 0));
     EXPECT_EQ(hub().GetPlayerSpinePos(), Vector3(0, 0, 0));
 
@@ -234,7 +234,7 @@ TEST_F(HubTest, PlayerQueries) {
     EXPECT_EQ(hub().GetPlayerSpinePos(), Vector3(0, 0, 0));
 }
 
-TEST_F(HubTest, SpinePositionIsTheBone) {
+TEST_F(MessageCenterTest, SpinePositionIsTheBone) {
     auto& root = w.make("Soldier");
     root.transform().setPosition({1, 0, 1});
     platform::GameObject* parent = &root;

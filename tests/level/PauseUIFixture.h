@@ -17,23 +17,22 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "services/AdmobScript.h"
+#include "support/RecordingHub.h"
 #include "support/TestWorld.h"
 
 namespace screen_testing {
 
 inline std::vector<std::string> calls;
 
-class ScreenHub : public platform::StandIn<game::MessageCenter> {
+// The hub as the in-level screens reach it: their flow commands are recorded into `calls` and stop
+// there; the hint and the HUD state are the test's.
+class ScreenHub : public testing_support::RecordingHub {
 public:
-    void Resume() override { calls.push_back("Resume"); }
-    void QuitWarning() override { calls.push_back("QuitWarning"); }
-    void Quit() override { calls.push_back("Quit"); }
-    void NextWave() override { calls.push_back("NextWave"); }
-    void HideHint() override { calls.push_back("HideHint"); }
-    std::string GetMissionHint() override { return hint; }
-    game::InGameUIMain::UI_STATUS GetUIStatus() override { return status; }
-    std::string hint = "Hold the bridge";
-    game::InGameUIMain::UI_STATUS status = game::InGameUIMain::UI_INGAME;
+    ScreenHub() : RecordingHub({.stub = {"Resume", "QuitWarning", "Quit", "NextWave", "HideHint"}}) {
+        missionHint = "Hold the bridge";
+        uiStatus = game::InGameUIMain::UI_INGAME;
+        traceInto(screen_testing::calls);
+    }
 };
 
 class SensitivityCamera : public platform::Behaviour {

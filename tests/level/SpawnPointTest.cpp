@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "FlowTestFixtures.h"
+#include "MessageCenterFlowFixture.h"
 #include "level/Direct.h"
 #include "level/Sence.h"
 #include "level/SpawnPoint.h"
 #include "platform/Random.h"
 #include "platform/physics/Physics.h"
 #include "support/PhysicsFixture.h"
-#include "platform/Singleton.h"
+#include "support/RecordingHub.h"
 
 using namespace flow_testing;
 using namespace testing_support;
@@ -32,21 +32,20 @@ struct Birth {
     platform::Ref<Enemy> enemy;
 };
 
-// The hub as the spawn points see it: a settable enemy count, cap and player position.
-class SpawnHub : public MessageCenter {
+// The hub as the spawn points see it: births are taken over, each kept with the state the enemy was
+// born in; the enemy count, cap and player position are the test's.
+class SpawnHub : public testing_support::RecordingHub {
 public:
+    SpawnHub() : RecordingHub({.stub = {"EnemyBirth"}}) {
+        curEnemies = 0;
+        maxEnemies = 100;
+        playerPos = Vector3(0.0f);
+    }
     void EnemyBirth(Enemy* e, bool notice) override {
         births.push_back({e->name, notice, e->isInVision, e->isPartoling, platform::Ref<Enemy>(e)});
-        trace.push_back("EnemyBirth(" + e->name + ")");
+        RecordingHub::EnemyBirth(e, notice);
     }
-    int GetCurEnemyNum() override { return curEnemies; }
-    int GetMaxEnemyNum() override { return maxEnemies; }
-    Vector3 GetPlayerPos() override { return playerPos; }
-
     std::vector<Birth> births;
-    int curEnemies = 0;
-    int maxEnemies = 100;
-    Vector3 playerPos{0.0f};
 };
 
 class SpawnPointTest : public ::testing::Test {
@@ -58,7 +57,6 @@ protected:
                         {"C", enemyTemplate("C")},
                         {"D", enemyTemplate("D")},
                         {"Crate", nlohmann::json{{"name", "Crate"}}}});
-        platform::Singleton<MessageCenter>::install(&hub);
         addGround(w, 0.0f);
         trace.clear();
         w.step();  // the first frame has no elapsed time
@@ -80,8 +78,8 @@ protected:
         return out;
     }
 
-    SpawnHub hub;  // outlives the world
     TestWorld w;
+    SpawnHub hub;
 };
 
 TEST_F(SpawnPointTest, GroundPointIsTheHitBelowOrTheOriginWithAnError) {
@@ -338,9 +336,9 @@ struct RouteCase {
     std::vector<int> visits;
 };
 
-class PatrolRouteTest : public SpawnPointTest, public ::testing::WithParamInterface<RouteCase> {};
+class SpawnPointPatrolTest : public SpawnPointTest, public ::testing::WithParamInterface<RouteCase> {};
 
-TEST_P(PatrolRouteTest, VisitsTheRouteInOrder) {
+TEST_P(SpawnPointPatrolTest, VisitsTheRouteInOrder) {
     const RouteCase& c = GetParam();
     auto& patrol = point<game::SpawnPointPatrol>("Patrol", {0.0f, 5.0f, 0.0f});
     patrol.circle = c.circle;
@@ -356,7 +354,7 @@ TEST_P(PatrolRouteTest, VisitsTheRouteInOrder) {
     EXPECT_EQ(got, c.visits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, PatrolRouteTest,
+INSTANTIATE_TEST_SUITE_P(Routes, SpawnPointPatrolTest,
                          ::testing::Values(RouteCase{"pingpong3", 3, false, {1, 2, 1, 0, 1, 2}},
                                            RouteCase{"pingpong4", 4, false, {1, 2, 3, 2, 1, 0, 1}},
                                            RouteCase{"loop4", 4, true, {1, 2, 3, 0, 1}},

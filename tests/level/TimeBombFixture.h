@@ -15,6 +15,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Renderer.h"
 #include "support/PhysicsFixture.h"
+#include "support/RecordingHub.h"
 #include "support/TestWorld.h"
 
 namespace bomb_testing {
@@ -27,24 +28,11 @@ inline std::string ratioText(float r) {
     return buf;
 }
 
-class BombHub : public platform::StandIn<game::MessageCenter> {
-public:
-    void UpdateRemoveBombProgress(float ratio, game::TimeBomb* bomb) override {
-        ratios.push_back(ratio);
-        last = bomb;
-        MessageCenter::UpdateRemoveBombProgress(ratio, bomb);
-    }
-    void AddNoticePoint(platform::Transform* t) override { calls.push_back("AddNoticePoint(" + t->gameObject().name() + ")"); }
-    void RemoveNoticePoint(platform::Transform* t) override {
-        calls.push_back("RemoveNoticePoint(" + t->gameObject().name() + ")");
-    }
-    void RemoveTimeBomb() override { calls.push_back("RemoveTimeBomb"); }
-    void UpdateMissionState(const std::string& n, int c, int t) override {
-        calls.push_back("Mission(" + n + "," + std::to_string(c) + "," + std::to_string(t) + ")");
-    }
-    std::vector<float> ratios;
-    game::TimeBomb* last = nullptr;
-};
+// The hub as the bombs reach it: the defuse progress is recorded and run; the radar points, the
+// defuse report and the goal's row are recorded into `calls` and stop there.
+inline const testing_support::HubRoles kBombHubRoles{
+    .stub = {"AddNoticePoint", "RemoveNoticePoint", "RemoveTimeBomb", "UpdateMissionState"},
+    .watch = {"UpdateRemoveBombProgress"}};
 
 class ZoomInput : public platform::StandIn<game::GameInput> {
 public:
@@ -63,14 +51,22 @@ public:
 
 struct Bombs {
     testing_support::TestWorld& w;
-    BombHub hub;
+    testing_support::RecordingHub hub{kBombHubRoles};
     ZoomInput input;
     std::vector<game::TimeBomb*> bombs;
     platform::CharacterController* player = nullptr;
 
+    // The defuse progress reported so far, and the bomb of the last report.
+    std::vector<float> ratios() const { return hub.args<float>("UpdateRemoveBombProgress"); }
+    game::TimeBomb* lastBomb() const {
+        const auto b = hub.objects<game::TimeBomb>("UpdateRemoveBombProgress");
+        return b.empty() ? nullptr : b.back();
+    }
+
     // `count` bombs 10 apart along x, inactive, each with its sounds.
     Bombs(testing_support::TestWorld& world, int count, float removeTime = 5.0f, bool sounds = true) : w(world) {
         calls.clear();
+        hub.traceInto(calls, "", {"AddNoticePoint", "RemoveNoticePoint", "RemoveTimeBomb", "UpdateMissionState"});
         w.frameLength = 0.02;
         platform::Time::setFixedDeltaTime(0.02f);
         testing_support::addGround(w);

@@ -32,18 +32,19 @@ TEST_F(TimeBombTest, StandingFiveSecondsDefusesOnceAndRisesTheBarOnTheWay) {
     }
     EXPECT_GE(steps, 250);
     EXPECT_LE(steps, 252);
-    ASSERT_GE(b.hub.ratios.size(), 250u);
-    for (std::size_t i = 1; i < b.hub.ratios.size(); ++i) ASSERT_GT(b.hub.ratios[i], b.hub.ratios[i - 1]) << i;
-    EXPECT_NEAR(b.hub.ratios.front(), 0.02f / 5.0f, 1e-5f);
-    EXPECT_EQ(b.hub.last, b.bombs[0]);
+    const std::vector<float> ratios = b.ratios();
+    ASSERT_GE(ratios.size(), 250u);
+    for (std::size_t i = 1; i < ratios.size(); ++i) ASSERT_GT(ratios[i], ratios[i - 1]) << i;
+    EXPECT_NEAR(ratios.front(), 0.02f / 5.0f, 1e-5f);
+    EXPECT_EQ(b.lastBomb(), b.bombs[0]);
     EXPECT_EQ(calls, (std::vector<std::string>{"StartRemove.Play", "RemoveNoticePoint(Bomb0)", "RemoveTimeBomb",
                                                "Removed.Play", "Dida.Stop"}));
     EXPECT_EQ(b.shown(0), 0) << "the child's renderer too";
     EXPECT_TRUE(b.bombs[0]->triggered);
     EXPECT_GE(b.input.clears, 250) << "every defusing step ends the zoom";
-    const std::size_t sent = b.hub.ratios.size();
+    const std::size_t sent = b.ratios().size();
     w.step(50);
-    EXPECT_EQ(b.hub.ratios.size(), sent) << "later stays send nothing";
+    EXPECT_EQ(b.ratios().size(), sent) << "later stays send nothing";
     EXPECT_EQ(b.count("RemoveTimeBomb"), 1);
 }
 
@@ -54,24 +55,24 @@ TEST_F(TimeBombTest, LeavingAHitAndADeathTakeTheProgressAway) {
     w.step(200);  // 4 s
     b.leave();
     w.step();
-    EXPECT_FLOAT_EQ(b.hub.ratios.back(), 0.0f);
+    EXPECT_FLOAT_EQ(b.ratios().back(), 0.0f);
     b.enter(0);
     w.step(2);  // the entering step, then the first stay
-    EXPECT_NEAR(b.hub.ratios.back(), 0.02f / 5.0f, 1e-5f) << "the next try starts from 0";
+    EXPECT_NEAR(b.ratios().back(), 0.02f / 5.0f, 1e-5f) << "the next try starts from 0";
     w.step(50);
     b.hub.InterruptRemoveTimeBomb();  // the player hit
-    EXPECT_FLOAT_EQ(b.hub.ratios.back(), 0.0f);
+    EXPECT_FLOAT_EQ(b.ratios().back(), 0.0f);
     EXPECT_FALSE(b.bombs[0]->triggered);
     w.step();
-    EXPECT_NEAR(b.hub.ratios.back(), 0.02f / 5.0f, 1e-5f);
+    EXPECT_NEAR(b.ratios().back(), 0.02f / 5.0f, 1e-5f);
     b.hub.StopRemoveTimeBomb();  // the player killed
     EXPECT_TRUE(b.bombs[0]->triggered);
-    const std::size_t sent = b.hub.ratios.size();
+    const std::size_t sent = b.ratios().size();
     w.step(20);
-    EXPECT_EQ(b.hub.ratios.size(), sent);
+    EXPECT_EQ(b.ratios().size(), sent);
     b.bombs[0]->Init();
     w.step();
-    EXPECT_GT(b.hub.ratios.size(), sent);
+    EXPECT_GT(b.ratios().size(), sent);
 }
 
 TEST_F(TimeBombTest, OnlyThePlayerCountsAndPauseHoldsTheTimer) {
@@ -79,13 +80,13 @@ TEST_F(TimeBombTest, OnlyThePlayerCountsAndPauseHoldsTheTimer) {
     b.arm(0);
     testing_support::addBox(w, "Crate", {0, 1, 10}, {1, 1, 1});
     w.step(10);
-    EXPECT_TRUE(b.hub.ratios.empty()) << "an untagged collider is ignored";
+    EXPECT_TRUE(b.ratios().empty()) << "an untagged collider is ignored";
     b.enter(0);
     w.step(11);  // the entering step, then 10 stays
-    EXPECT_EQ(b.hub.ratios.size(), 10u);
+    EXPECT_EQ(b.ratios().size(), 10u);
     platform::Time::setTimeScale(0.0f);
     w.step(30);
-    EXPECT_EQ(b.hub.ratios.size(), 10u) << "no physics steps while paused";
+    EXPECT_EQ(b.ratios().size(), 10u) << "no physics steps while paused";
     platform::Time::setTimeScale(1.0f);
     // A stopped bomb plays no start sound when the player comes back.
     b.bombs[0]->Stop();
@@ -123,11 +124,11 @@ TEST_F(TimeBombTest, TheGoalShowsArmsAndCountsItsBombs) {
     }
     EXPECT_EQ(b.count("AddNoticePoint(Bomb1)"), 1);
     EXPECT_EQ(b.count("Dida.Play"), 3);
-    EXPECT_EQ(calls.back(), "Mission(TimeBomb,0,3)");
+    EXPECT_EQ(calls.back(), "UpdateMissionState(\"TimeBomb\",0,3)");
     for (int k = 1; k <= 3; ++k) {
         EXPECT_FALSE(goal.IsCompleted());
         goal.Removed();
-        EXPECT_EQ(calls.back(), "Mission(TimeBomb," + std::to_string(k) + ",3)");
+        EXPECT_EQ(calls.back(), "UpdateMissionState(\"TimeBomb\"," + std::to_string(k) + ",3)");
     }
     EXPECT_TRUE(goal.IsCompleted());
     calls.clear();
@@ -147,7 +148,7 @@ TEST_F(TimeBombTest, BadDataNoDefuseTimeAnEmptyEntryAndNoBombs) {
     b.arm(0);
     b.enter(0);
     w.step(2);
-    EXPECT_EQ(b.hub.ratios, std::vector<float>{1.0f}) << "defused in the first stay with a full bar";
+    EXPECT_EQ(b.ratios(), std::vector<float>{1.0f}) << "defused in the first stay with a full bar";
     EXPECT_EQ(b.count("RemoveTimeBomb"), 1);
 
     platform::GameObject& level = w.make("Level", nullptr, false);
@@ -158,7 +159,7 @@ TEST_F(TimeBombTest, BadDataNoDefuseTimeAnEmptyEntryAndNoBombs) {
     w.step();
     EXPECT_EQ(goal.num, 2);
     goal.Init();
-    EXPECT_EQ(calls.back(), "Mission(TimeBomb,0,2)");
+    EXPECT_EQ(calls.back(), "UpdateMissionState(\"TimeBomb\",0,2)");
     none.Init();
     w.expectLog(platform::LogLevel::Warning, "RemoveTimeBomb \"Level\": no time bombs set; the goal is complete at once");
     EXPECT_TRUE(none.IsCompleted());
@@ -174,10 +175,10 @@ TEST_F(TimeBombTest, TheHubForgetsABombWhoseSceneIsGone) {
         w.addScene("Next", {{"objects", nlohmann::json::array()}});
         ASSERT_TRUE(w.loadScene("Next"));
         EXPECT_FALSE(b.hub.removeingTimeBomb);
-        const std::size_t sent = b.hub.ratios.size();
+        const std::size_t sent = b.ratios().size();
         b.hub.InterruptRemoveTimeBomb();  // a hit in the next level
         b.hub.StopRemoveTimeBomb();
-        EXPECT_EQ(b.hub.ratios.size(), sent);
+        EXPECT_EQ(b.ratios().size(), sent);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "support/PhysicsFixture.h"
+#include "support/RecordingHub.h"
 #include "support/TestWorld.h"
 
 namespace wave_testing {
@@ -43,24 +44,25 @@ inline nlohmann::json soldierTemplate(const std::string& kind) {
               {{"type", "WaveSoldier"}, {"name", kind}, {"attackForce", 5}, {"HP", 100}}}}};
 }
 
-class WaveHub : public platform::StandIn<game::MessageCenter> {
+// The hub as the waves reach it: births run as the real hub's, each noted into `calls` with the state
+// the enemy was born in; the end of a wave and the goal's row are noted there and stop.
+class WaveHub : public testing_support::RecordingHub {
 public:
-    void EnemyBirth(game::Enemy* e, bool notice) override {
-        calls.push_back(std::string("EnemyBirth(") + e->name + (notice ? ",true)" : ",false)") +
-                        (e->isInVision ? " in vision" : ""));
-        MessageCenter::EnemyBirth(e, notice);
+    WaveHub() : RecordingHub({.stub = {"WaveEnd", "UpdateMissionState"}}) {
+        maxEnemies = 10;
+        playerPos = platform::Vector3(0.0f, 0.0f, 30.0f);
+        traceInto(wave_testing::calls, "", {"UpdateMissionState"});
     }
-    int GetMaxEnemyNum() override { return maxEnemies; }
-    platform::Vector3 GetPlayerPos() override { return playerPos; }
+    void EnemyBirth(game::Enemy* e, bool notice) override {
+        wave_testing::calls.push_back(std::string("EnemyBirth(") + e->name + (notice ? ",true)" : ",false)") +
+                        (e->isInVision ? " in vision" : ""));
+        RecordingHub::EnemyBirth(e, notice);
+    }
     void WaveEnd() override {
         game::WaveManager* wm = waveManager.get();
-        calls.push_back("WaveEnd " + std::to_string(wm ? wm->GetCurWaveNum() : -1));
+        wave_testing::calls.push_back("WaveEnd " + std::to_string(wm ? wm->GetCurWaveNum() : -1));
+        RecordingHub::WaveEnd();
     }
-    void UpdateMissionState(const std::string& n, int c, int t) override {
-        calls.push_back("Mission(" + n + "," + std::to_string(c) + "," + std::to_string(t) + ")");
-    }
-    int maxEnemies = 10;
-    platform::Vector3 playerPos{0.0f, 0.0f, 30.0f};
 };
 
 struct WaveSetup {

@@ -124,7 +124,7 @@ TEST_F(WaveTest, EveryLevelBringsMoreStrongerTougherAndFasterEnemies) {
             EXPECT_FLOAT_EQ(e->CurHP(), r.hp) << "the first frame took the scaled health";
             EXPECT_FLOAT_EQ(e->agent->speed, r.speed);
             // Facing the player (0, 0, 30) on the ground plane.
-            platform::Vector3 to = s.hub.playerPos - e->transform().position();
+            platform::Vector3 to = *s.hub.playerPos - e->transform().position();
             to.y = 0.0f;
             EXPECT_NEAR(glm::dot(glm::normalize(to), e->transform().forward()), 1.0f, 1e-4f);
         }
@@ -185,10 +185,11 @@ TEST_F(WaveTest, TheFiniteGoalCountsThreeWavesAndCompletesAfterTheLastBanner) {
         g.NextWave();
     }
     EXPECT_TRUE(g.IsCompleted());
-    const std::vector<std::string> lines{"Mission(Wave,1,3)", "Mission(Wave,2,3)", "Mission(Wave,3,3)"};
+    const std::vector<std::string> lines{"UpdateMissionState(\"Wave\",1,3)", "UpdateMissionState(\"Wave\",2,3)",
+                                         "UpdateMissionState(\"Wave\",3,3)"};
     std::vector<std::string> seen;
     for (const auto& c : calls)
-        if (c.rfind("Mission", 0) == 0) seen.push_back(c);
+        if (c.rfind("UpdateMissionState", 0) == 0) seen.push_back(c);
     EXPECT_EQ(seen, lines);
     g.Passed();
     EXPECT_EQ(g.curNum, 4);
@@ -201,15 +202,15 @@ TEST_F(WaveTest, TheEndlessGoalLevelsUpEveryCycleAndKeepsCounting) {
     CompleteWaveInfinite& g = goal<CompleteWaveInfinite>();
     calls.clear();
     g.Init();
-    EXPECT_EQ(calls.back(), "Mission(Wave,1,0)");
+    EXPECT_EQ(calls.back(), "UpdateMissionState(\"Wave\",1,0)");
     std::vector<std::string> lines;
     for (int k = 0; k < 4; ++k) {
         g.Passed();
         g.NextWave();
         lines.push_back(calls.back());
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"Mission(Wave,2,0)", "Mission(Wave,3,0)", "Mission(Wave,4,0)",
-                                               "Mission(Wave,5,0)"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"UpdateMissionState(\"Wave\",2,0)", "UpdateMissionState(\"Wave\",3,0)", "UpdateMissionState(\"Wave\",4,0)",
+                                               "UpdateMissionState(\"Wave\",5,0)"}));
     EXPECT_EQ(g.level, 1);
     EXPECT_EQ(s.manager->curWaveIndex, 1);
     EXPECT_EQ(s.manager->curLevel, 1);

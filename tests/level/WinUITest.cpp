@@ -2,18 +2,20 @@
 // the high score recorded, the factor rows by level, the continue button's order.
 #include <gtest/gtest.h>
 
-#include "ResultScreenTestFixture.h"
+#include "ResultLabelsFixture.h"
 #include "platform/Text.h"
 
 using namespace hud_testing;
 
 namespace {
 
+class WinUITest : public ResultLabelsFixture {};
+
 const std::vector<std::string> kGolden{"3", "30", "4", "40", "12", "1200", "4", "800", "2000", "70"};
 
 }  // namespace
 
-TEST_F(ResultScreenTest, WinScreenShowsTheAttemptPaysTheBonusOnceAndRecordsTheHighScore) {
+TEST_F(WinUITest, WinScreenShowsTheAttemptPaysTheBonusOnceAndRecordsTheHighScore) {
     game::WinUI& win = makeScreen<game::WinUI>("Win");
     play(5, 12, 4, {10, 10, 10});
     const float before = purse();
@@ -38,7 +40,7 @@ TEST_F(ResultScreenTest, WinScreenShowsTheAttemptPaysTheBonusOnceAndRecordsTheHi
     EXPECT_EQ(purse(), before + 40.0f);
 }
 
-TEST_F(ResultScreenTest, FactorRowsClampTheLevelIndex) {
+TEST_F(WinUITest, FactorRowsClampTheLevelIndex) {
     struct Row {
         int level;
         const char* score;
@@ -65,7 +67,7 @@ TEST_F(ResultScreenTest, FactorRowsClampTheLevelIndex) {
     }
 }
 
-TEST_F(ResultScreenTest, RetryEmptiesTheStatisticsForTheNextScreen) {
+TEST_F(WinUITest, RetryEmptiesTheStatisticsForTheNextScreen) {
     game::WinUI& win = makeScreen<game::WinUI>("Win");
     win.gameObject().setActive(true);
     play(5, 12, 4, {10, 10, 10});
@@ -81,7 +83,7 @@ TEST_F(ResultScreenTest, RetryEmptiesTheStatisticsForTheNextScreen) {
     EXPECT_EQ(game::UIDatabaseScript::GetHighScore(5), 2000);  // the lower score does not replace it
 }
 
-TEST_F(ResultScreenTest, ContinueButtonOrder) {
+TEST_F(WinUITest, ContinueButtonOrder) {
     game::WinUI& win = makeScreen<game::WinUI>("Win");
     win.gameObject().setActive(true);
     game::WinUI::isWinUI = true;
@@ -91,7 +93,7 @@ TEST_F(ResultScreenTest, ContinueButtonOrder) {
     EXPECT_FALSE(game::WinUI::isWinUI);
 }
 
-TEST(ResultText, WholeAndFractionalNumbers) {
+TEST_F(WinUITest, ResultTextsPrintWholeValuesInFull) {
     struct Row {
         float value;
         const char* text;

@@ -10,8 +10,8 @@ using testing_support::TestWorld;
 
 namespace {
 
-class Part : public platform::Behaviour {
-    PLATFORM_COMPONENT(Part, platform::Behaviour)
+class Gadget : public platform::Behaviour {
+    PLATFORM_COMPONENT(Gadget, platform::Behaviour)
 public:
     void report(const std::string& text) { platform::logOnce(*this, LogLevel::Warning, text); }
 };
@@ -25,8 +25,8 @@ struct Plain {
 TEST(LogOnceTest, OncePerComponentInstanceAndText) {
     TestWorld w;
     // Two clones share one name; each reports its own fault.
-    Part& a = w.make("Gun(Clone)").addComponent<Part>();
-    Part& b = w.make("Gun(Clone)").addComponent<Part>();
+    Gadget& a = w.make("Gun(Clone)").addComponent<Gadget>();
+    Gadget& b = w.make("Gun(Clone)").addComponent<Gadget>();
     for (int i = 0; i < 3; ++i) {
         a.report("no spawn point");
         b.report("no spawn point");
@@ -38,7 +38,7 @@ TEST(LogOnceTest, OncePerComponentInstanceAndText) {
 
     w.log().clear();
     platform::resetProcess(true);
-    Part& c = w.make("Gun(Clone)").addComponent<Part>();
+    Gadget& c = w.make("Gun(Clone)").addComponent<Gadget>();
     c.report("no spawn point");
     EXPECT_EQ(w.log().count(LogLevel::Warning), 1u) << "a new process logs again";
 }
