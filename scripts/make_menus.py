@@ -2,7 +2,7 @@
 """Writes the menu scenes and the sprite atlases they draw from.
 
 Scenes: content/scenes/StartMenu.json, MainMenu.json, Loading.json, Loading_2.json,
-HowToPlay.json (a stand-in for the tutorial scene), CutSceneStart.json and CutSceneEnd.json. Atlases: content/atlases/<name>.json, one table
+CutSceneStart.json and CutSceneEnd.json (the tutorial level is scripts/make_how_to_play.py's). Atlases: content/atlases/<name>.json, one table
 of sprite names and pixel sizes per atlas, holding every sprite a scene names and every sprite the
 menu code sets by name.
 
@@ -246,12 +246,6 @@ def loading_scene():
                   introduce_text=ref("UI/Tip"),
                   weaponIcon=[ref(f"UI/Icons/weaponIcon{i}") for i in range(len(CAROUSEL))])
     return {"objects": [camera(), localization(), ui, obj("LoadingMainScript", [loader])]}
-
-
-def how_to_play_scene():
-    ui = obj("UI", [comp("UiRoot")], [
-        label("Placeholder", None, "Tutorial scene: a placeholder until the tutorial is built", (0, 0), 24)])
-    return {"objects": [camera(), localization(), database(), ui]}
 
 
 # --- the start menu ---------------------------------------------------------------------------
@@ -600,7 +594,8 @@ def main_menu_scene():
                           comp("IsolationButtonScript")]),
         buy_window(),
     ])
-    return {"objects": [
+    from tutorial_walkthrough import add_walkthrough  # the store walkthrough's hints and companions
+    return add_walkthrough({"objects": [
         camera(), localization(), database(), sounds,
         obj("Layout", [comp("msicPositionScript", wave_perPageDisplayNum=1,
                             waveArrow=[ref(f"{LIST}/waveTitle/ListFrame"), ref(f"{LIST}/waveTitle/leftArrow"),
@@ -614,7 +609,7 @@ def main_menu_scene():
                         comp("RotateCharacterScript")], [obj(c[0]) for c in CHARACTERS]),
         obj("CameraNoise"), obj("CameraSecurity"),
         ui,
-    ]}
+    ]})
 
 
 # --- front end II: tabs, button dressings, equipment preview, achievements, options, small ----
@@ -957,7 +952,6 @@ def outputs():
         "scenes/CutSceneEnd.json": cutscene_end_scene(),
         "scenes/Loading.json": loading_scene(),
         "scenes/Loading_2.json": loading_scene(),
-        "scenes/HowToPlay.json": how_to_play_scene(),
     }
     for atlas, table in sorted(ATLASES.items()):
         files[f"atlases/{atlas}.json"] = {"sprites": dict(sorted(table.items()))}

@@ -4,6 +4,8 @@
 #include "level/Direct.h"
 #include "level/HowToPlayInSceneScript.h"
 #include "level/HowToPlayManagerScript.h"
+#include "level/HowToPlaySteps.h"
+#include "level/HowToPlayWalkthrough.h"
 #include "level/InGameUI.h"
 #include "level/InGameUIMain.h"
 #include "level/InLevelScreens.h"
@@ -75,7 +77,28 @@ ComponentTypes levelTypes() {
     types.add<MoneyEarnedNotice>();
     types.add<AtUpNotice>();
     types.add<CheckComboNumber>();
+    types.add<HowToPlayStepScript>();
+    types.add<HowToPlay_AllSteps_OkScript>();
+    types.add<HowToPlay_One_OKScript>();
+    types.add<HowToPlay_Four_EnterBlockScript>();
+    types.add<HowToPlay_Seven_EnterBloodBlockScript>();
+    types.add<HowToPlay_CoinScript>();
+    types.add<HowToPlay_Thirteen_Step_oilBarrelScript>();
+    types.add<HowToPlay_ResumeScript>();
+    types.add<HowToPlayManagerScript>();
     types.add<howToPlayButtoncript>();
+    types.add<HowToPlay_Arrow_moveScript>();
+    types.add<NPCWritingDisplayScript>();
+    types.add<HowToPlayWalkthroughButton>();
+    types.add<HowToPlay_M9_BuyScript>();
+    types.add<HowToPlay_ReplaceScript>();
+    types.add<HowToPlay_M16_BuyScript>();
+    types.add<HowToPlay_M16_EquipScript>();
+    types.add<HowToPlay_PowerScript>();
+    types.add<HowToPlay_Power_HpScript>();
+    types.add<HowToPlay_Power_AttackScript>();
+    types.add<HowToPlay_Power_SpeedScript>();
+    types.add<HowToPlay_MissionScript>();
     return types;
 }
 

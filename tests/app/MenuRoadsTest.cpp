@@ -57,7 +57,8 @@ TEST_F(MenuRoad, ContinueAfterTheTutorialLoadsTheMainMenu) {
 }
 
 TEST_F(MenuRoad, TheLevelListPagesRefusesALockedLevelAndEntersAnOpenOne) {
-    const Road road{"MainMenu", "LevelList", 400};
+    // Past the store walkthrough, which would open the store tab.
+    const Road road{"MainMenu", "LevelList", 400, [] { Prefs::setInt("completeHowToPlay", 1); }};
     std::vector<int> levels;
     const auto scenes = play(road, [&] {
         const int level = game::MessageCenter::Instance().CurLevel();

@@ -83,6 +83,29 @@ TEST_F(MenuRoad, TheAchievementsTabShowsProgressAndPaysTheMenuAwardsOnce) {
     expectSaved(runGame(again), expected);
 }
 
+// A saved game with sound and music on, as the first run leaves them.
+void soundsOn() {
+    savedGame();
+    Prefs::setInt("SoundLevel", 1);
+    Prefs::setInt("MusicLevel", 1);
+}
+
+TEST_F(MenuRoad, TheOptionsSwitchSoundMusicQualityAndFullScreen) {
+    const Road road{"MainMenu", "Options", 400, soundsOn};
+    bool fullScreen = false;
+    std::string musicOnHover;
+    play(road, [&] {
+        fullScreen = fullScreen || platform::Screen::fullScreen();
+        if (GameObject* b = GameObject::find("UI/OptionPanel/Window/MusicOn"))
+            musicOnHover = b->getComponent<platform::ui::ImageButton>()->hoverSprite;
+    });
+    EXPECT_TRUE(fullScreen);
+    EXPECT_EQ(musicOnHover, "on_touch") << "the music pair shows off";
+    EXPECT_FALSE(game::UIDatabaseScript::getTurnOnOrTurnOffMusic());
+
+    expectSaved(runGame(road), {{"MusicLevel", "int 0"}, {"SoundLevel", "int 0"}, {"GameQuality", "int 1"}});
+}
+
 TEST_F(MenuRoad, TheFreeMoneyVideoPaysOnceAfterTheTrackingAnswerStartedTheAds) {
     Road road{"StartMenu", "FreeMoney", 2900, savedGame};
     road.ownDataFolder = true;

@@ -137,7 +137,7 @@ TEST(TestBulletTest, DrawsOneButtonPerWeaponAndBullet) {
                            {690, 40, 100, 20, "bullet 2"}}));
 }
 
-TEST(Test, KeepsItsObjectAcrossSceneLoads) {
+TEST(TestTest, KeepsItsObjectAcrossSceneLoads) {
     testing_support::TestWorld w;
     GameObject& o = w.make("Keeper");
     o.addComponent<game::Test>();

@@ -22,12 +22,12 @@ using Marks = std::vector<bool>;
 
 namespace {
 
-class ScreensTest : public ::testing::Test {
+class InLevelScreensTest : public ::testing::Test {
 protected:
     testing_support::TestWorld w;
 };
 
-TEST_F(ScreensTest, PauseShowsTheSwitchesWhereOnlyOneMeansOn) {
+TEST_F(InLevelScreensTest, PauseShowsTheSwitchesWhereOnlyOneMeansOn) {
     PauseScreen p(w);
     for (int status : {1, 0, 2}) {
         SCOPED_TRACE(status);
@@ -41,7 +41,7 @@ TEST_F(ScreensTest, PauseShowsTheSwitchesWhereOnlyOneMeansOn) {
     EXPECT_EQ(platform::Time::timeScale(), 0.0f);
 }
 
-TEST_F(ScreensTest, PauseShowsQualityFullScreenMoneyHintPromptsAndSensitivity) {
+TEST_F(InLevelScreensTest, PauseShowsQualityFullScreenMoneyHintPromptsAndSensitivity) {
     PauseScreen p(w);
     UIDatabaseScript::setCurrentMoney(1234.0f);
     UIDatabaseScript::SetSensitivityRatio(0.4f);
@@ -68,7 +68,7 @@ TEST_F(ScreensTest, PauseShowsQualityFullScreenMoneyHintPromptsAndSensitivity) {
     EXPECT_EQ(p.pause->money->text(), "12.5");
 }
 
-TEST_F(ScreensTest, QualityToggleCyclesSavesAndRestartsFromOutsideTheRange) {
+TEST_F(InLevelScreensTest, QualityToggleCyclesSavesAndRestartsFromOutsideTheRange) {
     PauseScreen p(w);
     UIDatabaseScript::setQuality(0);
     p.pause->Init();
@@ -90,7 +90,7 @@ TEST_F(ScreensTest, QualityToggleCyclesSavesAndRestartsFromOutsideTheRange) {
     }
 }
 
-TEST_F(ScreensTest, SoundAndMusicTogglesSaveTheOtherState) {
+TEST_F(InLevelScreensTest, SoundAndMusicTogglesSaveTheOtherState) {
     PauseScreen p(w);
     for (auto [from, to] : {std::pair{1, 0}, {0, 1}, {2, 1}}) {
         UIDatabaseScript::setSoundStatus(from);
@@ -105,7 +105,7 @@ TEST_F(ScreensTest, SoundAndMusicTogglesSaveTheOtherState) {
     }
 }
 
-TEST_F(ScreensTest, SliderStoresAndSendsItsValueButNeverOne) {
+TEST_F(InLevelScreensTest, SliderStoresAndSendsItsValueButNeverOne) {
     PauseScreen p(w);
     for (auto [set, want] : {std::pair{0.5f, 0.5f}, {1.0f, 0.99f}, {0.0f, 0.0f}}) {
         calls.clear();
@@ -115,7 +115,7 @@ TEST_F(ScreensTest, SliderStoresAndSendsItsValueButNeverOne) {
     }
 }
 
-TEST_F(ScreensTest, EnteringFullScreenHidesTheHintForTwoSecondsOfPhysicsSteps) {
+TEST_F(InLevelScreensTest, EnteringFullScreenHidesTheHintForTwoSecondsOfPhysicsSteps) {
     PauseScreen p(w);
     platform::Screen::hostSetResolutions({{800, 600}, {1280, 720}});
     platform::Screen::hostSetFullScreen(false);
@@ -142,7 +142,7 @@ TEST_F(ScreensTest, EnteringFullScreenHidesTheHintForTwoSecondsOfPhysicsSteps) {
     EXPECT_TRUE(p.pause->hint->enabled());
 }
 
-TEST_F(ScreensTest, ResumeAndQuitResetTheirButtonsAndCallTheHub) {
+TEST_F(InLevelScreensTest, ResumeAndQuitResetTheirButtonsAndCallTheHub) {
     PauseScreen p(w);
     p.pause->Resume();
     p.pause->Quit();
@@ -173,7 +173,7 @@ struct Banner {
     }
 };
 
-TEST_F(ScreensTest, BannerNamesTheClearedWaveAndHandsOverOnTheNextFrame) {
+TEST_F(InLevelScreensTest, BannerNamesTheClearedWaveAndHandsOverOnTheNextFrame) {
     Banner b(w, 0.0f);
     b.wave->Init(2);
     EXPECT_EQ(b.wave->title->text(), "Wave 3 Complete");
@@ -183,7 +183,7 @@ TEST_F(ScreensTest, BannerNamesTheClearedWaveAndHandsOverOnTheNextFrame) {
     w.expectLog(platform::LogLevel::Info, std::string(34, '~') + "Title (Localize)");
 }
 
-TEST_F(ScreensTest, BannerWaitsItsLifeTimeOfScaledTimeAndStopsWhenHidden) {
+TEST_F(InLevelScreensTest, BannerWaitsItsLifeTimeOfScaledTimeAndStopsWhenHidden) {
     Banner b(w, 3.0f);
     w.step();
     b.wave->Init(0);
@@ -207,7 +207,7 @@ TEST_F(ScreensTest, BannerWaitsItsLifeTimeOfScaledTimeAndStopsWhenHidden) {
 
 // --- quit warning ---------------------------------------------------------------------------------
 
-TEST_F(ScreensTest, QuitWarningYesShowsAdsThenQuitsNoResumes) {
+TEST_F(InLevelScreensTest, QuitWarningYesShowsAdsThenQuitsNoResumes) {
     ScreenHub hub;
     calls.clear();
     game::AdmobScript::Instance.publish(w.make("admob").addComponent<AdsRecorder>());
@@ -225,7 +225,7 @@ TEST_F(ScreensTest, QuitWarningYesShowsAdsThenQuitsNoResumes) {
 
 // --- hint box -------------------------------------------------------------------------------------
 
-TEST_F(ScreensTest, HintBoxClosingUnderThePauseScreenLeavesInputAlone) {
+TEST_F(InLevelScreensTest, HintBoxClosingUnderThePauseScreenLeavesInputAlone) {
     ScreenHub hub;
     calls.clear();
     GameObject& cam = w.make("Main Camera");
