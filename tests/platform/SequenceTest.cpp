@@ -280,6 +280,25 @@ TEST(DelayedCall, Table) {
         EXPECT_FALSE(std::any_of(trace().begin(), trace().end(), [](auto& l) { return l.rfind("F@", 0) == 0; }));
     }
     {
+        SCOPED_TRACE("several leaving in one frame: only theirs end");
+        SeqWorld w;
+        Host& onVictim = w.make("V").addComponent<Host>();
+        Host& alone = w.make("A").addComponent<Host>();
+        Host& survivor = w.make("S2").addComponent<Host>();
+        for (Host* h : {w.host, &onVictim, &alone, &survivor}) h->invoke("F", 0.5f);
+        onVictim.startSequence("Shake");
+        survivor.startSequence("Shake");
+        Ref<Host> kept(&survivor);
+        destroy(&onVictim.gameObject());
+        destroy(&alone);
+        destroy(w.host);
+        w.step(4);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->fCalls, 1);
+        EXPECT_EQ(std::count_if(trace().begin(), trace().end(), [](auto& l) { return l.rfind("F@", 0) == 0; }), 1);
+        EXPECT_EQ(std::count_if(trace().begin(), trace().end(), [](auto& l) { return l.rfind("shake-end@", 0) == 0; }), 1);
+    }
+    {
         SCOPED_TRACE("unknown method");
         SeqWorld w;
         w.host->invoke("Nope", 1.0f);
