@@ -123,17 +123,19 @@ int runGame(const Options& options, std::ostream& err) {
         prefsFile = *path;
     }
 
+    // On before the window, so what opening it logs (no audio device) is seen.
+    platform::Log::enableConsole(true);
     std::unique_ptr<window::Host> host;
     if (options.window) {
         std::string error;
         host = window::Host::open(kWindowWidth, kWindowHeight, "Shooter", error);
         if (!host) {
+            platform::Log::enableConsole(false);
             err << "game: --window: " << error << "\n";
             return 2;
         }
     }
 
-    platform::Log::enableConsole(true);
     // A store that cannot be made is logged by Prefs and the game goes on with values in memory;
     // one that is refused (not a store, still locked) is never touched, so the game stops.
     const platform::StoreOpen store = platform::Prefs::openFile(prefsFile);
@@ -189,6 +191,7 @@ int runGame(const Options& options, std::ostream& err) {
         const auto& s = host->stats();
         platform::Log::info(fmt::format("Window: {} frames drawn, {:.2f} ms a frame on average, worst {:.2f} ms ({})",
                                         s.frames, s.meanMs(), s.worstMs, host->renderer()));
+        platform::Log::info("Window sound: " + host->sound());
     }
     // Stopping after --frames is the system ending a backgrounded app: no quit steps run, and
     // what the game saved so far stays as it is (each write is already durable).

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include <time.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Content.h"
@@ -16,6 +18,13 @@
 #include "platform/World.h"
 
 namespace bench {
+
+// This thread's CPU time: the machine is shared, and waiting for a core is not the code's cost.
+inline double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 class BenchWorld {
 public:

@@ -21,6 +21,7 @@
 
 #include "platform/internal/FloorTape.h"
 
+#include "BenchWorld.h"
 #include "EnemyLevel.h"
 
 namespace {
@@ -31,12 +32,8 @@ using platform::detail::FloorTape;
 using platform::detail::TapeEvent;
 using platform::detail::TapeShape;
 
-// This thread's CPU time: the machine is shared, and waiting for a core is neither side's cost.
-double cpuNs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
+// CPU time: the machine is shared, and waiting for a core is neither side's cost.
+double cpuNs() { return bench::cpuSeconds() * 1e9; }
 
 btVector3 bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 btTransform bt(const glm::quat& q, const glm::vec3& p) { return btTransform(btQuaternion(q.x, q.y, q.z, q.w), bt(p)); }

@@ -28,6 +28,7 @@
 #include "platform/World.h"
 #include "platform/navigation/NavMesh.h"
 
+#include "BenchWorld.h"
 #include "EnemyLevel.h"
 
 namespace {
@@ -38,12 +39,7 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// This thread's CPU time: the machine is shared, and waiting for a core is not the game's cost.
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using bench::cpuSeconds;
 
 fs::path scratch(const std::string& name) {
     const fs::path dir = fs::temp_directory_path() / ("frame-bench-" + std::to_string(::getpid()));
@@ -212,7 +208,7 @@ void BM_PlayThrough(benchmark::State& state) {
     const std::string level = kLevels[state.range(0)];
     const fs::path prefs = scratch("play.sqlite");
     const std::string script = std::string(SHOOTER_DEFAULT_CONTENT) + "/../scripts/levels/" + level + ".txt";
-    double gameSeconds = 0, wallSeconds = 0, cpu = 0;
+    double gameSeconds = 0, wallSeconds = 0, cpu = 0, frameCount = 0, saves = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto clock = freshGame();
@@ -233,6 +229,8 @@ void BM_PlayThrough(benchmark::State& state) {
         wallSeconds += msSince(t) / 1e3;
         cpu += cpuSeconds() - c;
         gameSeconds += static_cast<double>(frames) / 60.0;
+        frameCount += static_cast<double>(frames);
+        saves += static_cast<double>(platform::Prefs::storeCount());
         state.PauseTiming();
         if (!World::get().hasQuit()) state.SkipWithError("the script did not quit");
         platform::Prefs::close();
@@ -241,6 +239,7 @@ void BM_PlayThrough(benchmark::State& state) {
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
     state.counters["game_s_per_cpu_s"] = gameSeconds / cpu;
+    state.counters["saves_per_frame"] = saves / frameCount;
     platform::resetProcess(true);
     fs::remove_all(prefs.parent_path());
 }

@@ -105,6 +105,39 @@ void BM_Instantiate100(benchmark::State& state) {
 }
 BENCHMARK(BM_Instantiate100);
 
+// What an object without per-frame steps costs a frame: 100 spinners alone, then with 10,000
+// pieces of scenery (a mesh and a box collider each), in CPU time; `ns_per_inert_object` is the
+// difference over the count.
+void BM_InertObjectCost(benchmark::State& state) {
+    const int inert = static_cast<int>(state.range(0));
+    auto perFrameNs = [&](int count) {
+        json objects = json::array();
+        for (int i = 0; i < 100; ++i)
+            objects.push_back({{"name", fmt::format("S{}", i)}, {"components", {spinner(45)}}});
+        for (int i = 0; i < count; ++i)
+            objects.push_back({{"name", fmt::format("Crate{}", i)},
+                               {"transform", {{"position", {i % 100, 0, i / 100}}}},
+                               {"components",
+                                {{{"type", "MeshRenderer"}, {"mesh", "box"}},
+                                 {{"type", "BoxCollider"}, {"size", {1, 1, 1}}}}}});
+        BenchWorld w(json{{"objects", objects}});
+        for (int i = 0; i < 60; ++i) w.frame();
+        constexpr int kFrames = 600;
+        const double c = bench::cpuSeconds();
+        for (int i = 0; i < kFrames; ++i) w.frame();
+        return (bench::cpuSeconds() - c) * 1e9 / kFrames;
+    };
+    for (auto _ : state) {
+        const double base = perFrameNs(0);
+        const double with = perFrameNs(inert);
+        state.SetIterationTime(with * 1e-9);
+        state.counters["frame_us_without"] = base / 1e3;
+        state.counters["frame_us_with"] = with / 1e3;
+        state.counters["ns_per_inert_object"] = (with - base) / inert;
+    }
+}
+BENCHMARK(BM_InertObjectCost)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the game on the shipped content, headless unless --window. Arguments go
-# to the game; headless without --frames it runs 600 frames (10 s of game time), since the demo
-# never quits by itself, or with --script up to an hour of game time, which the script's own quit
-# ends sooner. A window runs until it is closed.
+# to the game; headless without --frames it runs 600 frames (10 s of game time), since a run left
+# alone never quits by itself, or with --script up to an hour of game time, which the script's own
+# quit ends sooner. A window runs until it is closed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <SDL.h>
@@ -28,6 +29,7 @@ struct Audio::Impl {
     Mixer mixer{kRate};
     double clock = 0.0;
     std::map<std::string, std::shared_ptr<const MixClip>> clips;
+    std::set<std::string> heard;
 
     static void callback(void* self, Uint8* stream, int bytes) {
         auto* impl = static_cast<Impl*>(self);
@@ -99,6 +101,22 @@ Audio::~Audio() {
 
 bool Audio::hasDevice() const { return impl_->device != 0; }
 
+std::string Audio::summary() const {
+    if (!impl_->device) return "none: the game ran silent";
+    std::size_t started = 0;
+    {
+        std::lock_guard lock(impl_->mutex);
+        started = impl_->mixer.started();
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    std::string out = std::to_string(started) + (started == 1 ? " voice" : " voices") + " through SDL's \"" +
+                      (driver ? driver : "?") + "\" driver";
+    std::string clips;
+    for (const auto& name : impl_->heard) clips += (clips.empty() ? "" : ", ") + name;
+    if (!clips.empty()) out += " (" + clips + ")";
+    return out;
+}
+
 void Audio::frame(double dt) {
     if (!impl_->device) return;
     impl_->clock += dt;
@@ -114,6 +132,7 @@ void Audio::frame(double dt) {
             w.source = s->instanceId();
             w.oneShot = v.oneShot;
             w.clip = impl_->clip(c->name());
+            impl_->heard.insert(c->name());
             w.position = v.position;
             w.started = impl_->clock - v.position;
             w.gain = s->mute ? 0.0f : listener * s->volume * v.scale;

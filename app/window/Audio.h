@@ -14,6 +14,8 @@ public:
     Audio& operator=(const Audio&) = delete;
 
     bool hasDevice() const;
+    // What was heard: the driver, the voices begun and their clips; or that the game ran silent.
+    std::string summary() const;
     // After each frame: hands the voices sounding now to the device; `dt` is the frame's unscaled time.
     void frame(double dt);
 

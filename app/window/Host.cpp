@@ -8,8 +8,8 @@
 #include <epoxy/gl.h>
 
 #include "Audio.h"
+#include "Events.h"
 #include "Gl.h"
-#include "KeyNames.h"
 #include "Overlay.h"
 #include "Scene.h"
 #include "Text.h"
@@ -17,17 +17,10 @@
 #include "platform/World.h"
 #include "platform/device/Screen.h"
 #include "platform/device/ScreenCapture.h"
-#include "platform/input/Input.h"
 
 namespace app::window {
 
 namespace {
-
-using platform::InputFeed;
-
-// The mouse is the finger a script calls contact 0, so a click is a scripted tap.
-constexpr int kMouseContact = 0;
-constexpr int kFingerContacts = 1000;
 
 // Draws in the render step, so an end-of-frame capture reads this frame.
 class DrawStep : public platform::Subsystem {
@@ -50,7 +43,7 @@ struct Host::Impl {
     std::optional<Audio> audio;
     std::optional<DrawStep> step;
     int width = 0, height = 0;  // drawable pixels
-    int windowWidth = 0, windowHeight = 0;
+    EventFeed events;
     std::uint64_t drawnFrame = ~std::uint64_t{0};
     DrawStats stats;
     bool closing = false;
@@ -69,16 +62,11 @@ struct Host::Impl {
     }
 
     void resized() {
+        int windowWidth = 0, windowHeight = 0;
         SDL_GL_GetDrawableSize(window, &width, &height);
         SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        events.resize(windowWidth, windowHeight, width, height);
         platform::Screen::hostSetSize(width, height);
-    }
-
-    // Window points to engine pixels, origin at the lower left.
-    glm::vec2 toEngine(int x, int y) const {
-        const float sx = windowWidth > 0 ? static_cast<float>(width) / static_cast<float>(windowWidth) : 1.0f;
-        const float sy = windowHeight > 0 ? static_cast<float>(height) / static_cast<float>(windowHeight) : 1.0f;
-        return {static_cast<float>(x) * sx, static_cast<float>(height) - static_cast<float>(y) * sy};
     }
 
     void draw() {
@@ -176,47 +164,30 @@ bool Host::pollEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) h.closing = true;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) h.resized();
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputFeed::releaseAll();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) h.events.focusLost();
                 break;
-            case SDL_MOUSEMOTION: {
-                const glm::vec2 p = h.toEngine(e.motion.x, e.motion.y);
-                InputFeed::mouseMove(p.x, p.y);
-                if ((e.motion.state & SDL_BUTTON_LMASK) && platform::Input::touchSupported())
-                    InputFeed::touchMove(kMouseContact, p.x, p.y);
-                break;
-            }
+            case SDL_MOUSEMOTION: h.events.mouseMove(e.motion.x, e.motion.y, (e.motion.state & SDL_BUTTON_LMASK) != 0); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                const glm::vec2 p = h.toEngine(e.button.x, e.button.y);
-                InputFeed::mouseMove(p.x, p.y);
-                if (e.button.button == SDL_BUTTON_LEFT && platform::Input::touchSupported()) {
-                    if (down) InputFeed::touchDown(kMouseContact, p.x, p.y);
-                    else InputFeed::touchUp(kMouseContact, p.x, p.y);
-                } else if (e.button.button == SDL_BUTTON_LEFT) {
-                    InputFeed::mouseButton(0, down);
-                } else if (e.button.button == SDL_BUTTON_RIGHT) {
-                    InputFeed::mouseButton(1, down);
-                } else if (e.button.button == SDL_BUTTON_MIDDLE) {
-                    InputFeed::mouseButton(2, down);
-                }
+                const MouseButton b = e.button.button == SDL_BUTTON_LEFT     ? MouseButton::Left
+                                      : e.button.button == SDL_BUTTON_RIGHT  ? MouseButton::Right
+                                      : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
+                                                                             : MouseButton::Other;
+                h.events.mouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, e.button.x, e.button.y);
                 break;
             }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const int contact = kFingerContacts + static_cast<int>(e.tfinger.fingerId & 0xffff);
-                const float x = e.tfinger.x * static_cast<float>(h.width);
-                const float y = (1.0f - e.tfinger.y) * static_cast<float>(h.height);
-                if (e.type == SDL_FINGERDOWN) InputFeed::touchDown(contact, x, y);
-                else if (e.type == SDL_FINGERUP) InputFeed::touchUp(contact, x, y);
-                else InputFeed::touchMove(contact, x, y);
+                const FingerPhase phase = e.type == SDL_FINGERDOWN ? FingerPhase::Down
+                                          : e.type == SDL_FINGERUP ? FingerPhase::Up
+                                                                   : FingerPhase::Move;
+                h.events.finger(static_cast<std::int64_t>(e.tfinger.fingerId), phase, e.tfinger.x, e.tfinger.y);
                 break;
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (e.key.repeat) break;
-                InputFeed::key(engineKeyName(SDL_GetKeyName(e.key.keysym.sym)), e.type == SDL_KEYDOWN);
+                if (!e.key.repeat) h.events.key(SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;
             default: break;
         }
@@ -246,6 +217,8 @@ int Host::refreshRate() const {
 }
 
 const DrawStats& Host::stats() const { return impl_->stats; }
+
+std::string Host::sound() const { return impl_->audio->summary(); }
 
 std::string Host::renderer() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

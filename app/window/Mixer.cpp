@@ -23,6 +23,7 @@ void Mixer::update(const std::vector<WantedVoice>& wanted) {
         });
         const double cursor = w.position * rate_;
         if (same == voices_.end()) {
+            ++started_;
             next.push_back({w, cursor});
             continue;
         }

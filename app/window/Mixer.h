@@ -34,6 +34,8 @@ public:
     void mix(float* out, int frames);
 
     std::size_t voiceCount() const { return voices_.size(); }
+    // Voices begun since the mixer was made.
+    std::size_t started() const { return started_; }
 
 private:
     struct Voice {
@@ -42,6 +44,7 @@ private:
     };
     int rate_;
     std::vector<Voice> voices_;
+    std::size_t started_ = 0;
 };
 
 }  // namespace app::window

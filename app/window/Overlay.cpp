@@ -12,6 +12,7 @@
 #include "platform/render/ScreenTexture.h"
 #include "platform/ui/AtlasPages.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiRoot.h"
@@ -99,7 +100,9 @@ void Overlay::draw(int width, int height) {
         std::stable_sort(widgets.begin(), widgets.end(),
                          [](const Widget* a, const Widget* b) { return a->depth() < b->depth(); });
         for (const Widget* w : widgets) {
-            const glm::vec4 tint = toVec(w->drawnColor());
+            glm::vec4 tint = toVec(w->drawnColor());
+            tint.a = w->finalAlpha();
+            if (tint.a <= 0.0f) continue;
             if (const auto* sprite = dynamic_cast<const Sprite*>(w)) {
                 const auto corners = widgetCorners(*root, *sprite);
                 const auto px = AtlasPages::find(sprite->atlas, sprite->spriteName());
@@ -137,8 +140,9 @@ void Overlay::draw(int width, int height) {
             const auto box = collider ? collider->box(*root) : std::nullopt;
             if (!box) continue;
             const glm::vec2 a = root->uiToScreen(box->min), b = root->uiToScreen(box->max);
-            gl_.rect(a.x, a.y, b.x - a.x, b.y - a.y, {0.0f, 0.0f, 0.0f, 0.45f});
-            gl_.rect(a.x, a.y, (b.x - a.x) * s->value(), b.y - a.y, {1.0f, 1.0f, 1.0f, 0.7f});
+            const float fade = Panel::alphaOver(s->gameObject());
+            gl_.rect(a.x, a.y, b.x - a.x, b.y - a.y, {0.0f, 0.0f, 0.0f, 0.45f * fade});
+            gl_.rect(a.x, a.y, (b.x - a.x) * s->value(), b.y - a.y, {1.0f, 1.0f, 1.0f, 0.7f * fade});
         }
     }
 

@@ -33,6 +33,8 @@ public:
     const DrawStats& stats() const;
     // The OpenGL renderer's name.
     std::string renderer() const;
+    // What the audio device played, or that there was none.
+    std::string sound() const;
 
 private:
     struct Impl;

@@ -1,6 +1,7 @@
 #include "combat/Buff.h"
 
 #include "platform/Fields.h"
+#include "platform/LogOnce.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 
@@ -30,7 +31,8 @@ std::vector<platform::Method> Buff::byName() {
 platform::GameObject* Buff::Make(const platform::Ref<platform::GameObject>& tpl, const char* field) {
     platform::GameObject* t = tpl.get();
     if (!t) {
-        onceLog.warning("Buff on \"" + gameObject().name() + "\" has no \"" + field + "\"; its effect is not shown");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                          "Buff on \"" + gameObject().name() + "\" has no \"" + field + "\"; its effect is not shown");
         return nullptr;
     }
     return platform::instantiate(t, transform().position(), t->transform().rotation());

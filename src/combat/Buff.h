@@ -5,7 +5,6 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/LogOnce.h"
 #include "platform/Sequence.h"
 
 namespace game {
@@ -45,7 +44,6 @@ private:
     platform::GameObject* Make(const platform::Ref<platform::GameObject>& tpl, const char* field);
     void Follow(const platform::Ref<platform::GameObject>& effect);
 
-    platform::OnceLog onceLog;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "combat/BulletMarkManager.h"
 #include "platform/Fields.h"
+#include "platform/LogOnce.h"
 #include "platform/Random.h"
 #include "platform/World.h"
 #include "platform/render/DecalProjector.h"
@@ -29,7 +30,8 @@ void BulletMarks::GenerateDecal(platform::GameObject* hitObject) {
         projector->targets = {platform::Ref<platform::GameObject>(hitObject)};
         projector->projection = platform::DecalProjection::MeshColliders;
     } else {
-        onceLog.error("BulletMarks \"" + gameObject().name() + "\" has no DecalProjector; the mark is not fitted");
+        platform::logOnce(*this, platform::LogLevel::Error,
+                          "BulletMarks \"" + gameObject().name() + "\" has no DecalProjector; the mark is not fitted");
     }
     const float push = BulletMarkManager::Add(&gameObject()) + 0.1f;
     if (projector) {

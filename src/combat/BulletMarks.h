@@ -4,7 +4,6 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/LogOnce.h"
 #include "platform/render/Texture.h"
 
 namespace game {
@@ -19,7 +18,6 @@ public:
     virtual void GenerateDecal(platform::GameObject* hitObject);
 
 private:
-    platform::OnceLog onceLog;
 };
 
 // Removes its object half a second after it appears.

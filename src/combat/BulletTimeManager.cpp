@@ -2,6 +2,7 @@
 
 #include "level/MessageCenter.h"
 #include "platform/Fields.h"
+#include "platform/LogOnce.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
 
@@ -93,7 +94,8 @@ void BulletTimeManager::ShowEffects(bool on) {
 void BulletTimeManager::TellCamera(const char* message) {
     platform::Camera* cam = platform::Camera::main();
     if (!cam) {
-        onceLog.warning(std::string("BulletTimeManager: no main camera, \"") + message + "\" skipped");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                          std::string("BulletTimeManager: no main camera, \"") + message + "\" skipped");
         return;
     }
     cam->gameObject().sendMessage(message);

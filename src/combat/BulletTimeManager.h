@@ -5,7 +5,6 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/LogOnce.h"
 #include "platform/Sequence.h"
 
 namespace game {
@@ -44,7 +43,6 @@ private:
     float curValue = 0.0f;
     bool isTriggering = false;
     platform::SequenceHandle starting;
-    platform::OnceLog onceLog;
 };
 
 }  // namespace game

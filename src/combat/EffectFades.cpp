@@ -1,6 +1,7 @@
 #include "combat/EffectFades.h"
 
 #include "platform/Fields.h"
+#include "platform/LogOnce.h"
 #include "platform/Sequence.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -43,7 +44,8 @@ void FireFade::Update() {
     auto* r = getComponent<platform::ParticleRenderer>();
     std::vector<platform::Material*> mats = r ? r->materials() : std::vector<platform::Material*>{};
     if (mats.size() < 2 || !mats[1]) {
-        onceLog.warning("FireFade on \"" + gameObject().name() + "\" has no second particle material; it does not fade");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                          "FireFade on \"" + gameObject().name() + "\" has no second particle material; it does not fade");
         return;
     }
     fade(*mats[1], destroySpeed * platform::Time::deltaTime());

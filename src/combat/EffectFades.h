@@ -5,7 +5,6 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/LogOnce.h"
 
 namespace platform {
 class ParticleRenderer;
@@ -25,7 +24,6 @@ public:
 
 private:
     bool fading = false;
-    platform::OnceLog onceLog;
 };
 
 class Move : public platform::Behaviour {

@@ -3,6 +3,7 @@
 #include "core/UIDatabaseScript.h"
 #include "level/MessageCenter.h"
 #include "platform/Fields.h"
+#include "platform/LogOnce.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/physics/Collider.h"
@@ -28,7 +29,8 @@ std::vector<platform::Method> Explosive::byName() { return {platform::method("At
 platform::Renderer* Explosive::OwnRenderer() {
     platform::Renderer* r = getComponent<platform::Renderer>();
     if (!r) r = gameObject().getComponentInChildren<platform::Renderer>(true);
-    if (!r) onceLog.warning("Explosive \"" + gameObject().name() + "\" has no renderer; it shows no tint");
+    if (!r) platform::logOnce(*this, platform::LogLevel::Warning,
+                              "Explosive \"" + gameObject().name() + "\" has no renderer; it shows no tint");
     return r;
 }
 
@@ -131,7 +133,8 @@ void ExplosiveCar::Attacked(float damage) {
     if (platform::Material* burnt = explosived.get()) {
         if (platform::Renderer* r = OwnRenderer()) r->setMaterial(burnt);
     } else {
-        onceLog.warning("ExplosiveCar \"" + gameObject().name() + "\" has no \"explosived\" material; it keeps its look");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                          "ExplosiveCar \"" + gameObject().name() + "\" has no \"explosived\" material; it keeps its look");
     }
     exploed = true;
     UIDatabaseScript::CarDestroyed();

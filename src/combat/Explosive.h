@@ -7,7 +7,6 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/LogOnce.h"
 #include "platform/math.h"
 #include "platform/render/Material.h"
 
@@ -58,7 +57,6 @@ protected:
     bool TakeHit(float damage, bool tint, platform::GameObject** effect);
     void TakeOrginColor();
 
-    platform::OnceLog onceLog;
 };
 
 class ExplosiveCar : public Explosive {

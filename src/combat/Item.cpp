@@ -7,6 +7,7 @@
 #include "level/MessageCenter.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
+#include "platform/LogOnce.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
@@ -82,7 +83,8 @@ void Money::fields(platform::Fields& f) {
 void Money::Awake() {
     Item::Awake();
     if (arryProps.empty()) {
-        onceLog.error("Money \"" + gameObject().name() + "\" has no \"arryProps\"; it pays nothing");
+        platform::logOnce(*this, platform::LogLevel::Error,
+                          "Money \"" + gameObject().name() + "\" has no \"arryProps\"; it pays nothing");
         return;
     }
     // Level lists can hand over 12 or -1.
@@ -95,7 +97,8 @@ void Money::Awake() {
 bool Money::WithinReach() {
     auto* sphere = getComponent<platform::SphereCollider>();
     if (!sphere) {
-        onceLog.error("Money \"" + gameObject().name() + "\" has no SphereCollider; it is never collected");
+        platform::logOnce(*this, platform::LogLevel::Error,
+                          "Money \"" + gameObject().name() + "\" has no SphereCollider; it is never collected");
         return false;
     }
     const platform::Vector3 s = transform().lossyScale();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/LogOnce.h"
 #include "platform/World.h"
 #include "platform/math.h"
 
@@ -39,7 +38,6 @@ protected:
     // Starts the flight: the expiry is off, so a pickup in flight still arrives.
     void StartAdsorption();
 
-    platform::OnceLog onceLog;
 
 private:
     platform::DestroyTicket expiry;

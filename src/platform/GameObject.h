@@ -1,6 +1,7 @@
 #pragma once
 // Objects: name, tag, layer, active flags, one transform and an ordered list of components.
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@
 namespace platform {
 
 enum class Residence { Template, Scene, Persistent };
+
+class GameObject;
+// The world's lists of root objects; a root knows its own place in its list.
+using RootList = std::list<std::unique_ptr<GameObject>>;
 
 class GameObject : public Object {
 public:
@@ -140,6 +145,8 @@ private:
     unsigned steps_ = 0;  // union of its components' per-frame steps
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
+    RootList* rootList_ = nullptr;  // set while a root of the world
+    RootList::iterator rootSlot_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };

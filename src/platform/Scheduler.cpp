@@ -172,32 +172,42 @@ void Scheduler::invoke(Component& host, const std::string& name, float delay) {
         return;
     }
     invokes_.push_back({nextInvokeSerial_++, &host, name, world_.gameTime_ + std::max(0.0f, delay), world_.frame_});
+    ++invokesPerHost_[&host];
 }
 
 void Scheduler::cancelInvokes(const Component& host, const std::string* name) {
-    std::erase_if(invokes_, [&](const Invoke& i) { return i.host == &host && (!name || i.name == *name); });
+    const auto count = invokesPerHost_.find(&host);
+    if (count == invokesPerHost_.end()) return;
+    const auto removed = std::erase_if(invokes_, [&](const Invoke& i) { return i.host == &host && (!name || i.name == *name); });
+    if ((count->second -= static_cast<int>(removed)) <= 0) invokesPerHost_.erase(count);
 }
 
 bool Scheduler::isInvoking(const Component& host, const std::string& name) const {
+    if (!invokesPerHost_.count(&host)) return false;
     return std::any_of(invokes_.begin(), invokes_.end(),
                        [&](const Invoke& i) { return i.host == &host && i.name == name; });
 }
 
 void Scheduler::runDelayedCalls() {
-    std::vector<Invoke> due;
+    std::vector<std::pair<double, std::uint64_t>> due;  // time, then serial: the calling order
     for (const auto& i : invokes_)
-        if (i.due <= world_.gameTime_ && world_.frame_ > i.frame) due.push_back(i);
-    std::stable_sort(due.begin(), due.end(), [](const Invoke& a, const Invoke& b) {
-        return a.due != b.due ? a.due < b.due : a.serial < b.serial;
-    });
+        if (i.due <= world_.gameTime_ && world_.frame_ > i.frame) due.emplace_back(i.due, i.serial);
+    if (due.empty()) return;
+    std::sort(due.begin(), due.end());
     for (const auto& d : due) {
-        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& i) { return i.serial == d.serial; });
-        if (it == invokes_.end()) continue;  // cancelled by an earlier call
+        // Serials only grow and removal keeps the order, so the list stays sorted by serial.
+        auto it = std::lower_bound(invokes_.begin(), invokes_.end(), d.second,
+                                   [](const Invoke& i, std::uint64_t serial) { return i.serial < serial; });
+        if (it == invokes_.end() || it->serial != d.second || !it->host) continue;  // cancelled by an earlier call
         Component* host = it->host;
-        invokes_.erase(it);
+        const std::string name = std::move(it->name);
+        it->host = nullptr;  // taken: out of every lookup, removed after the loop
+        if (const auto count = invokesPerHost_.find(host); count != invokesPerHost_.end() && --count->second <= 0)
+            invokesPerHost_.erase(count);
         if (!host->alive()) continue;
-        world_.callMethod(*host, d.name, Arg{}, "invoke");
+        world_.callMethod(*host, name, Arg{}, "invoke");
     }
+    std::erase_if(invokes_, [](const Invoke& i) { return !i.host; });
 }
 
 void Scheduler::endSchedules(const Component& c) {
@@ -243,6 +253,7 @@ void Scheduler::clear() {
         }
     sequences_.clear();
     invokes_.clear();
+    invokesPerHost_.clear();
     currentSequence_ = nullptr;
     std::lock_guard<std::mutex> lock(postMutex_);
     posted_.clear();

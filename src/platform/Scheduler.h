@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Methods.h"
@@ -70,7 +71,9 @@ private:
     std::uint64_t nextSequenceSerial_ = 1;
     std::uint64_t nextWaitSerial_ = 1;
     SequenceState* currentSequence_ = nullptr;
-    std::vector<Invoke> invokes_;
+    std::vector<Invoke> invokes_;  // in serial order; a host of null marks one taken this frame
+    // How many delayed calls each host has, so a component leaving without any costs no search.
+    std::unordered_map<const Component*, int> invokesPerHost_;
     std::uint64_t nextInvokeSerial_ = 1;
     std::mutex postMutex_;
     std::deque<std::function<void()>> posted_;

@@ -341,19 +341,18 @@ void World::wakeTree(const std::vector<GameObject*>& roots, bool sortByPriority)
 void World::adoptRoot(std::unique_ptr<GameObject> root, Residence residence) {
     root->parent_ = nullptr;
     auto& list = residence == Residence::Persistent ? persistentRoots_ : sceneRoots_;
+    GameObject& r = *root;
     list.push_back(std::move(root));
+    r.rootList_ = &list;
+    r.rootSlot_ = std::prev(list.end());
 }
 
 std::unique_ptr<GameObject> World::detachRoot(GameObject& root) {
-    for (auto* list : {&sceneRoots_, &persistentRoots_}) {
-        for (auto it = list->begin(); it != list->end(); ++it)
-            if (it->get() == &root) {
-                auto owned = std::move(*it);
-                list->erase(it);
-                return owned;
-            }
-    }
-    return nullptr;
+    if (!root.rootList_) return nullptr;
+    auto owned = std::move(*root.rootSlot_);
+    root.rootList_->erase(root.rootSlot_);
+    root.rootList_ = nullptr;
+    return owned;
 }
 
 GameObject& World::createObject(const std::string& name) {

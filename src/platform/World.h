@@ -234,9 +234,10 @@ private:
     std::shared_ptr<Content> content_;
     std::vector<Subsystem*> subsystems_;
 
-    // Roots of the loaded scene and of the persistent set, in order; they own everything.
-    std::vector<std::unique_ptr<GameObject>> sceneRoots_;
-    std::vector<std::unique_ptr<GameObject>> persistentRoots_;
+    // Roots of the loaded scene and of the persistent set, in order; they own everything. Lists,
+    // so a root leaves its place at once (shots and effects come and go by the dozen a frame).
+    RootList sceneRoots_;
+    RootList persistentRoots_;
     std::vector<GameObject*> objects_;  // creation order; null once freed
     // Beside objects_: each object's per-frame steps, so a pass reads one compact array.
     std::vector<unsigned> objectSteps_;

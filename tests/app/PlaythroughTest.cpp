@@ -20,7 +20,6 @@
 #include "GameProcess.h"
 #include "ScriptedLevel.h"
 #include "level/InGameUIMain.h"
-#include "platform/Content.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "support/ScratchDir.h"
@@ -157,18 +156,6 @@ const std::vector<Leg>& legs() {
     return table;
 }
 
-// The road's levels after the cutscene come with the campaign: the first of them not shipped yet,
-// or "". The legs from the first of them on wait for it.
-std::string unshippedLevel() {
-    app::registerAllTypes();
-    const auto content = platform::Content::loadFolder(SHOOTER_CONTENT_DIR);
-    for (const char* level : {"Map(2)", "Map(3)"})
-        if (!content->hasScene(level)) return level;
-    return "";
-}
-
-bool beforeTheLevels(const std::string& leg) { return leg == "new game" || leg == "tutorial won"; }
-
 // Every value saved by the end of leg `name`.
 Saved expectedAfter(const std::string& name) {
     Saved out;
@@ -183,8 +170,6 @@ class PlaythroughLeg : public ::testing::TestWithParam<Leg> {};
 
 TEST_P(PlaythroughLeg, SavesWhatTheRulesGive) {
     const std::string name = GetParam().name;
-    if (const std::string level = unshippedLevel(); !level.empty() && !beforeTheLevels(name))
-        GTEST_SKIP() << "\"" << level << "\" is not shipped yet";
     std::vector<std::string> args{"--script", roadFile()};
     if (name != "quit") {
         const auto ends = legEnds();
@@ -230,7 +215,6 @@ TEST(PlaythroughRoad, ItsLegsAreTheTablesInOrder) {
 // The same road in this process: the scenes in order, with each level's loss and win screens, and
 // where each leg ends.
 TEST(PlaythroughRoad, PassesEveryScreenInOrder) {
-    if (const std::string level = unshippedLevel(); !level.empty()) GTEST_SKIP() << "\"" << level << "\" is not shipped yet";
     std::map<int, std::string> legAt;  // frames played -> leg
     for (const auto& [name, frames] : legEnds()) legAt[frames] = name;
     testing_support::TestWorld tw;

@@ -1,11 +1,15 @@
-// The window's parts that need no display: primitive meshes, the audio mixer, key names.
+// The window's parts that need no display: primitive meshes, the audio mixer, key names, the
+// mapping of window events onto the engine's input.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "../../app/window/Events.h"
 #include "../../app/window/KeyNames.h"
 #include "../../app/window/Meshes.h"
 #include "../../app/window/Mixer.h"
+#include "platform/input/Input.h"
+#include "support/TestWorld.h"
 
 using namespace app::window;
 using platform::MeshKind;
@@ -129,4 +133,114 @@ TEST(WindowKeys, SdlNamesBecomeEngineNames) {
     EXPECT_EQ(engineKeyName("Keypad 7"), "Keypad7");
     EXPECT_EQ(engineKeyName("Left Ctrl"), "LeftControl");
     EXPECT_EQ(engineKeyName("Right Alt"), "RightAlt");
+}
+
+TEST(WindowKeys, EveryDesktopKeyReachesTheEngine) {
+    std::vector<std::string> sdl{"Escape", "Return", "Backspace", "Tab", "Space", "Up", "Down", "Left", "Right",
+                                 "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt"};
+    for (char c = 'A'; c <= 'Z'; ++c) sdl.emplace_back(1, c);
+    for (char c = '0'; c <= '9'; ++c) {
+        sdl.emplace_back(1, c);
+        sdl.push_back(std::string("Keypad ") + c);
+    }
+    for (const auto& name : sdl) EXPECT_TRUE(platform::keyCodeFromName(engineKeyName(name))) << name;
+    EXPECT_EQ(platform::keyCodeFromName(engineKeyName("Escape")), platform::KeyCode::Escape);
+    EXPECT_EQ(platform::keyCodeFromName(engineKeyName("Up")), platform::KeyCode::UpArrow);
+}
+
+namespace {
+
+struct Seen {
+    int count = 0;
+    int fingerId = -1;
+    platform::TouchPhase phase = platform::TouchPhase::Began;
+    platform::Vector2 position{0.0f, 0.0f};
+    platform::Vector3 pointer{0.0f, 0.0f, 0.0f};
+    bool operator==(const Seen&) const = default;
+};
+
+Seen seen() {
+    Seen s;
+    s.count = platform::Input::touchCount();
+    if (s.count > 0) {
+        const platform::Touch t = platform::Input::GetTouch(0);
+        s.fingerId = t.fingerId;
+        s.phase = t.phase;
+        s.position = t.position;
+    }
+    s.pointer = platform::Input::mousePosition();
+    return s;
+}
+
+// Three frames of a press and release: what the game sees in each.
+template <class Down, class Up>
+std::vector<Seen> press(testing_support::TestWorld& w, Down down, Up up) {
+    std::vector<Seen> out;
+    down();
+    w.step();
+    out.push_back(seen());
+    up();
+    w.step();
+    out.push_back(seen());
+    w.step();
+    out.push_back(seen());
+    return out;
+}
+
+}  // namespace
+
+TEST(WindowEvents, AClickIsTheScriptedTapAtTheSamePixel) {
+    testing_support::TestWorld w;
+    EventFeed events;
+    // A high-density window: 640 x 360 points over 1280 x 720 pixels.
+    events.resize(640, 360, 1280, 720);
+    const auto clicked = press(
+        w, [&] { events.mouseButton(MouseButton::Left, true, 100, 50); },
+        [&] { events.mouseButton(MouseButton::Left, false, 100, 50); });
+    // The script's lines for the same place: pixels from the lower left.
+    const auto scripted = press(
+        w, [] { platform::InputFeed::touch(0, platform::TouchPhase::Began, 200, 620); },
+        [] { platform::InputFeed::touch(0, platform::TouchPhase::Ended, 200, 620); });
+    EXPECT_EQ(clicked, scripted);
+    EXPECT_EQ(clicked[0].count, 1);
+    EXPECT_EQ(clicked[0].position, platform::Vector2(200, 620));
+    EXPECT_EQ(clicked[1].phase, platform::TouchPhase::Ended);
+    EXPECT_EQ(clicked[2].count, 0);
+}
+
+TEST(WindowEvents, DraggingMovesTheTouchAndOtherButtonsAreMouseButtons) {
+    testing_support::TestWorld w;
+    EventFeed events;
+    events.resize(1280, 720, 1280, 720);
+    events.mouseButton(MouseButton::Left, true, 10, 10);
+    w.step();
+    events.mouseMove(30, 10, true);
+    events.mouseButton(MouseButton::Right, true, 30, 10);
+    w.step();
+    EXPECT_EQ(platform::Input::GetTouch(0).phase, platform::TouchPhase::Moved);
+    EXPECT_EQ(platform::Input::GetTouch(0).position, platform::Vector2(30, 710));
+    EXPECT_TRUE(platform::Input::GetMouseButtonDown(1));
+    events.mouseMove(50, 10, false);
+    w.step();
+    EXPECT_EQ(platform::Input::GetTouch(0).position, platform::Vector2(30, 710)) << "no button held: only the pointer";
+    events.focusLost();
+    w.step();
+    EXPECT_EQ(platform::Input::GetTouch(0).phase, platform::TouchPhase::Canceled);
+    EXPECT_FALSE(platform::Input::GetMouseButton(1));
+}
+
+TEST(WindowEvents, FingersAreContactsOfTheirOwnAndKeysGoByName) {
+    testing_support::TestWorld w;
+    EventFeed events;
+    events.resize(1280, 720, 1280, 720);
+    events.finger(3, FingerPhase::Down, 0.25f, 0.25f);
+    events.key("Escape", true);
+    events.key("Hyper", true);
+    w.step();
+    ASSERT_EQ(platform::Input::touchCount(), 1);
+    EXPECT_EQ(platform::Input::GetTouch(0).position, platform::Vector2(320, 540));
+    EXPECT_TRUE(platform::Input::GetKeyDown(platform::KeyCode::Escape));
+    events.mouseButton(MouseButton::Left, true, 0, 0);
+    w.step();
+    EXPECT_EQ(platform::Input::touchCount(), 2) << "the mouse is another finger";
 }

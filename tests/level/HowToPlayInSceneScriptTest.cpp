@@ -44,7 +44,7 @@ std::vector<game::Enemy*> enemiesNamed(const std::string& name) {
 
 }  // namespace
 
-TEST(HowToPlayInScene, CreationHidesEveryHintAndStartsAtStepThree) {
+TEST(HowToPlayInSceneScriptTest, CreationHidesEveryHintAndStartsAtStepThree) {
     TutorialWorld t;
     EXPECT_EQ(t.steps(), 3);
     EXPECT_TRUE(MessageCenter::enterHowToPlay);
@@ -68,14 +68,14 @@ TEST(HowToPlayInScene, CreationHidesEveryHintAndStartsAtStepThree) {
     EXPECT_TRUE(t.calls("RemoveNoticePoint").empty()) << "nothing is on the radar yet";
 }
 
-TEST(HowToPlayInScene, CreationBeforeAnyLevelSetUpMakesNoRadarCall) {
+TEST(HowToPlayInSceneScriptTest, CreationBeforeAnyLevelSetUpMakesNoRadarCall) {
     // The process's hub, never initialised: no radar at all.
     TutorialWorld t(false, true);
     EXPECT_EQ(t.steps(), 3);
     EXPECT_FALSE(t.w.log().containsText("Radar")) << "no radar call was made, so none was skipped";
 }
 
-TEST(HowToPlayInScene, SpaceHeldOverTheControlsEndsStepThreeAndThrowsNoGrenade) {
+TEST(HowToPlayInSceneScriptTest, SpaceHeldOverTheControlsEndsStepThreeAndThrowsNoGrenade) {
     TutorialWorld t(true);  // the key pump runs before the tutorial, as the level manager's does
     InputFeed::keyDown(KeyCode::Space);
     t.frame();
@@ -91,7 +91,7 @@ TEST(HowToPlayInScene, SpaceHeldOverTheControlsEndsStepThreeAndThrowsNoGrenade) 
     EXPECT_TRUE(t.calls("ThrowGrenade").empty());
 }
 
-TEST(HowToPlayInScene, StepFourPromptOkAndTheDestination) {
+TEST(HowToPlayInSceneScriptTest, StepFourPromptOkAndTheDestination) {
     TutorialWorld t;
     HowToPlayManagerScript::setCurrentSteps(3);
     t.script<game::HowToPlay_One_OKScript>(t.object("three_step_controlPrompt")).OnClick();
@@ -120,7 +120,7 @@ TEST(HowToPlayInScene, StepFourPromptOkAndTheDestination) {
     EXPECT_EQ(t.steps(), 5);
 }
 
-TEST(HowToPlayInScene, StepsFiveAndElevenEndOnTheirKeyOrTheirSavedMark) {
+TEST(HowToPlayInSceneScriptTest, StepsFiveAndElevenEndOnTheirKeyOrTheirSavedMark) {
     struct Row {
         int step;
         KeyCode key;
@@ -164,7 +164,7 @@ TEST(HowToPlayInScene, StepsFiveAndElevenEndOnTheirKeyOrTheirSavedMark) {
     }
 }
 
-TEST(HowToPlayInScene, TheTutorialsEnemiesAreHarmlessAndSeeThePlayer) {
+TEST(HowToPlayInSceneScriptTest, TheTutorialsEnemiesAreHarmlessAndSeeThePlayer) {
     TutorialWorld t;
     t.goTo(6);
     t.confirm();
@@ -198,7 +198,7 @@ TEST(HowToPlayInScene, TheTutorialsEnemiesAreHarmlessAndSeeThePlayer) {
     for (game::Enemy* e : rifles) EXPECT_EQ(e->attackDistance, 10000.0f);
 }
 
-TEST(HowToPlayInScene, EnemyListsThatCannotBeMadeLeaveTheCountAsItWas) {
+TEST(HowToPlayInSceneScriptTest, EnemyListsThatCannotBeMadeLeaveTheCountAsItWas) {
     struct Row {
         const char* what;
         int templates;   // of "Rifle"
@@ -225,7 +225,7 @@ TEST(HowToPlayInScene, EnemyListsThatCannotBeMadeLeaveTheCountAsItWas) {
     }
 }
 
-TEST(HowToPlayInScene, TheCoinLiesWhereTheLastStandingRiflemanOfTheListStood) {
+TEST(HowToPlayInSceneScriptTest, TheCoinLiesWhereTheLastStandingRiflemanOfTheListStood) {
     TutorialWorld t;
     t.goTo(9);
     t.tutorial->runStep = true;  // step 9 follows step 8's OK without a prompt of its own
@@ -261,7 +261,7 @@ TEST(HowToPlayInScene, TheCoinLiesWhereTheLastStandingRiflemanOfTheListStood) {
     EXPECT_FALSE(t.shown("coinGameObject"));
 }
 
-TEST(HowToPlayInScene, StepsThirteenToFifteenNeedTheDrumAndTheRiflemenThenWin) {
+TEST(HowToPlayInSceneScriptTest, StepsThirteenToFifteenNeedTheDrumAndTheRiflemenThenWin) {
     TutorialWorld t;
     CountingSound& win = t.w.make("WinSound").addComponent<CountingSound>();
     win.playOnAwake = false;
@@ -309,7 +309,7 @@ TEST(HowToPlayInScene, StepsThirteenToFifteenNeedTheDrumAndTheRiflemenThenWin) {
     EXPECT_EQ(t.calls("GameComplete").size(), 1u);
 }
 
-TEST(HowToPlayInScene, StepFourteenEndsWithTheDrum) {
+TEST(HowToPlayInSceneScriptTest, StepFourteenEndsWithTheDrum) {
     TutorialWorld t;
     t.goTo(14);
     t.confirm();
@@ -319,7 +319,7 @@ TEST(HowToPlayInScene, StepFourteenEndsWithTheDrum) {
     EXPECT_EQ(t.steps(), 15);
 }
 
-TEST(HowToPlayInScene, KeyHintsHideForThePauseAndComeBackWithTheResume) {
+TEST(HowToPlayInSceneScriptTest, KeyHintsHideForThePauseAndComeBackWithTheResume) {
     TutorialWorld t;  // the tutorial's checks run before the key pump
     t.goTo(9);
     t.tutorial->runStep = true;
@@ -354,7 +354,7 @@ TEST(HowToPlayInScene, KeyHintsHideForThePauseAndComeBackWithTheResume) {
     EXPECT_FALSE(t.tutorial->E_Judge);
 }
 
-TEST(HowToPlayInScene, AKillBeyondTheCountStillEndsTheStep) {
+TEST(HowToPlayInSceneScriptTest, AKillBeyondTheCountStillEndsTheStep) {
     TutorialWorld t;
     t.goTo(12);
     t.confirm();
@@ -364,7 +364,7 @@ TEST(HowToPlayInScene, AKillBeyondTheCountStillEndsTheStep) {
     EXPECT_EQ(t.steps(), 13);
 }
 
-TEST(HowToPlayInScene, TheBlocksMoveTheCounterWhateverTheStep) {
+TEST(HowToPlayInSceneScriptTest, TheBlocksMoveTheCounterWhateverTheStep) {
     struct Row {
         const char* what;
         bool seven;  // the blood block's script, else the place block's
@@ -391,7 +391,7 @@ TEST(HowToPlayInScene, TheBlocksMoveTheCounterWhateverTheStep) {
     }
 }
 
-TEST(HowToPlayInScene, ARetryBeforeStepThirteenLocksTheDrumAgain) {
+TEST(HowToPlayInSceneScriptTest, ARetryBeforeStepThirteenLocksTheDrumAgain) {
     TutorialWorld t;
     platform::Renderer& paint = *t.drum->getComponent<platform::Renderer>();
     const platform::Color original = paint.material()->color();
@@ -415,7 +415,7 @@ TEST(HowToPlayInScene, ARetryBeforeStepThirteenLocksTheDrumAgain) {
     EXPECT_EQ(HowToPlayInSceneScript::oilBarrel, 0);
 }
 
-TEST(HowToPlayInScene, LeavingTheSceneEndsTheTutorialsCountOfGrenades) {
+TEST(HowToPlayInSceneScriptTest, LeavingTheSceneEndsTheTutorialsCountOfGrenades) {
     TutorialWorld t(false, true);
     ASSERT_TRUE(MessageCenter::enterHowToPlay);
     const int before = game::UIDatabaseScript::GetGrenadeUsedNum();

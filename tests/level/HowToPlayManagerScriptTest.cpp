@@ -21,7 +21,7 @@ using platform::LogLevel;
 using platform::Prefs;
 using Names = std::vector<std::string>;
 
-TEST(HowToPlayManager, WakingOffTheGuidedModeAndUnlocksTheSecondLevelAfterTheTutorialLevel) {
+TEST(HowToPlayManagerScriptTest, WakingOffTheGuidedModeAndUnlocksTheSecondLevelAfterTheTutorialLevel) {
     for (int counter : {16, 0}) {
         SCOPED_TRACE("counter " + std::to_string(counter));
         WalkthroughWorld t(
@@ -38,7 +38,7 @@ TEST(HowToPlayManager, WakingOffTheGuidedModeAndUnlocksTheSecondLevelAfterTheTut
     }
 }
 
-TEST(HowToPlayManager, TheFirstFrameOpensTheStoreUntilTheWalkthroughIsDone) {
+TEST(HowToPlayManagerScriptTest, TheFirstFrameOpensTheStoreUntilTheWalkthroughIsDone) {
     struct Row {
         const char* what;
         bool done;        // "completeHowToPlay" saved
@@ -63,7 +63,7 @@ TEST(HowToPlayManager, TheFirstFrameOpensTheStoreUntilTheWalkthroughIsDone) {
     }
 }
 
-TEST(HowToPlayManager, TheWalkthroughFollowsTheStoreButtonsToItsEnd) {
+TEST(HowToPlayManagerScriptTest, TheWalkthroughFollowsTheStoreButtonsToItsEnd) {
     WalkthroughWorld t;
     t.page->setActive(false);
     auto click = [&](auto& companion) {
@@ -109,7 +109,7 @@ TEST(HowToPlayManager, TheWalkthroughFollowsTheStoreButtonsToItsEnd) {
     EXPECT_EQ(t.showing(), Names{});
 }
 
-TEST(HowToPlayManager, AMissingDisplayIsLoggedOnceAndTheWalkthroughGoesOn) {
+TEST(HowToPlayManagerScriptTest, AMissingDisplayIsLoggedOnceAndTheWalkthroughGoesOn) {
     WalkthroughWorld t({}, "eightteen_Step_Display");  // hidden at the start, shown at 18, hidden at 19
     game::HowToPlay_M9_BuyScript().OnClick();
     t.frame(3);
@@ -117,7 +117,7 @@ TEST(HowToPlayManager, AMissingDisplayIsLoggedOnceAndTheWalkthroughGoesOn) {
     t.w.expectLog(LogLevel::Warning, "HowToPlayManagerScript: eightteen_Step_Display is not set; skipped");
 }
 
-TEST(HowToPlayManager, EachCompanionMovesTheCounterOnlyAtItsOwnStep) {
+TEST(HowToPlayManagerScriptTest, EachCompanionMovesTheCounterOnlyAtItsOwnStep) {
     struct Row {
         HowToPlayWalkthroughButton* button;
         int step;
@@ -150,7 +150,7 @@ TEST(HowToPlayManager, EachCompanionMovesTheCounterOnlyAtItsOwnStep) {
     }
 }
 
-TEST(HowToPlayManager, DoneFlagsExistOnlyWhereSetAndGrowOnDemand) {
+TEST(HowToPlayManagerScriptTest, DoneFlagsExistOnlyWhereSetAndGrowOnDemand) {
     testing_support::TestWorld w;
     EXPECT_FALSE(HowToPlayManagerScript::getFinishStepJudge(1)) << "before any set-up";
     HowToPlayManagerScript::setFinishStepJudge(2);
@@ -202,7 +202,7 @@ struct GuidedButton {
 
 }  // namespace
 
-TEST(HowToPlayManager, TheGuidedButtonBlinksAtItsStepAndKeepsItsLookWhenDone) {
+TEST(HowToPlayManagerScriptTest, TheGuidedButtonBlinksAtItsStepAndKeepsItsLookWhenDone) {
     using Look = std::pair<std::string, std::string>;
     testing_support::TestWorld w;
     w.frameLength = 0.25;
@@ -238,7 +238,7 @@ TEST(HowToPlayManager, TheGuidedButtonBlinksAtItsStepAndKeepsItsLookWhenDone) {
     EXPECT_EQ(b.look(), normal) << "no blink outside the guided mode";
 }
 
-TEST(HowToPlayManager, AGuidedButtonNeverTakenDoesNotBreakItsFinish) {
+TEST(HowToPlayManagerScriptTest, AGuidedButtonNeverTakenDoesNotBreakItsFinish) {
     testing_support::TestWorld w;
     GuidedButton b(w);
     b.blink.setStep(2);
@@ -247,7 +247,7 @@ TEST(HowToPlayManager, AGuidedButtonNeverTakenDoesNotBreakItsFinish) {
     EXPECT_TRUE(HowToPlayManagerScript::getFinishStepJudge(2));
 }
 
-TEST(HowToPlayManager, TheHintArrowBobsWhileItsObjectIsOn) {
+TEST(HowToPlayManagerScriptTest, TheHintArrowBobsWhileItsObjectIsOn) {
     testing_support::TestWorld w;
     w.frameLength = 0.125;
     w.step();
@@ -267,7 +267,7 @@ TEST(HowToPlayManager, TheHintArrowBobsWhileItsObjectIsOn) {
     EXPECT_FLOAT_EQ(y(), 20.0f) << "stopped";
 }
 
-TEST(HowToPlayManager, HintLabelsPointAtTheRegionThenItsFirstLevelInGuidedMode) {
+TEST(HowToPlayManagerScriptTest, HintLabelsPointAtTheRegionThenItsFirstLevelInGuidedMode) {
     struct Row {
         int state;
         int tab;

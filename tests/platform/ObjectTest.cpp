@@ -227,6 +227,34 @@ TEST(Destroy, DelayedHonoursPauseAndTickets) {
     EXPECT_TRUE(rb);
 }
 
+// Roots destroyed together leave the others in their order, scene and kept ones alike, and their
+// pending delayed destructions with them; a survivor's still comes.
+TEST(Destroy, ManyRootsInOneFrameLeaveTheRestInOrder) {
+    TestWorld w;
+    w.step();  // frame 1 (no time)
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < 8; ++i) roots.push_back(&w.make("r" + std::to_string(i)));
+    GameObject& kept = w.make("kept");
+    GameObject& keptToo = w.make("keptToo");
+    keepAcrossLoads(&kept);
+    keepAcrossLoads(&keptToo);
+    DestroyTicket onVictim = destroy(roots[4], 5.0f);
+    DestroyTicket onSurvivor = destroy(roots[6], 1.0f);
+    for (int i : {1, 4, 5, 7}) destroy(roots[static_cast<std::size_t>(i)]);
+    destroy(&kept);
+    w.step();
+    std::vector<std::string> names;
+    for (GameObject* r : w.world().sceneRoots()) names.push_back(r->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"r0", "r2", "r3", "r6"}));
+    EXPECT_EQ(GameObject::find("kept"), nullptr);
+    EXPECT_NE(GameObject::find("keptToo"), nullptr);
+    EXPECT_FALSE(onVictim.pending());
+    EXPECT_TRUE(onSurvivor.pending());
+    w.step(5);
+    EXPECT_EQ(GameObject::find("r6"), nullptr);
+    EXPECT_NE(GameObject::find("r0"), nullptr);
+}
+
 TEST(Destroy, ComponentOnlyAndTransformRefused) {
     TestWorld w;
     GameObject& o = w.make("o");

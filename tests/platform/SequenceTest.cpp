@@ -16,7 +16,7 @@ public:
     static std::vector<Method> byName() {
         return {method("Wait", &Host::Wait), method("Shake", &Host::Shake), method("F", &Host::F)};
     }
-    std::function<void(Host&)> onUpdate, onLate;
+    std::function<void(Host&)> onUpdate, onLate, onF;
     int fCalls = 0;
 
     void Update() override {
@@ -30,6 +30,7 @@ public:
     void F() {
         ++fCalls;
         trace().push_back("F@" + std::to_string(Time::frameCount()));
+        if (onF) onF(*this);
     }
     Sequence Wait(float seconds) {
         mark("a");
@@ -278,6 +279,51 @@ TEST(DelayedCall, Table) {
         destroy(w.host);
         w.step(4);
         EXPECT_FALSE(std::any_of(trace().begin(), trace().end(), [](auto& l) { return l.rfind("F@", 0) == 0; }));
+    }
+    {
+        SCOPED_TRACE("several leaving in one frame: only theirs end");
+        SeqWorld w;
+        Host& onVictim = w.make("V").addComponent<Host>();
+        Host& alone = w.make("A").addComponent<Host>();
+        Host& survivor = w.make("S2").addComponent<Host>();
+        for (Host* h : {w.host, &onVictim, &alone, &survivor}) h->invoke("F", 0.5f);
+        onVictim.startSequence("Shake");
+        survivor.startSequence("Shake");
+        Ref<Host> kept(&survivor);
+        destroy(&onVictim.gameObject());
+        destroy(&alone);
+        destroy(w.host);
+        w.step(4);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->fCalls, 1);
+        EXPECT_EQ(std::count_if(trace().begin(), trace().end(), [](auto& l) { return l.rfind("F@", 0) == 0; }), 1);
+        EXPECT_EQ(std::count_if(trace().begin(), trace().end(), [](auto& l) { return l.rfind("shake-end@", 0) == 0; }), 1);
+    }
+    {
+        SCOPED_TRACE("due together: by time, then by asking; one may cancel a later one or ask again");
+        SeqWorld w;
+        Host& later = w.make("L").addComponent<Host>();
+        Host& sooner = w.make("E").addComponent<Host>();
+        w.host->invoke("F", 0.5f);
+        later.invoke("F", 0.5f);
+        sooner.invoke("F", 0.3f);
+        sooner.onF = [&](Host&) { trace().push_back("E.F"); };
+        later.onF = [&](Host&) { trace().push_back("L.F"); };
+        w.host->onF = [&](Host& h) {
+            trace().push_back("H.F");
+            later.cancelInvoke("F");
+            if (h.fCalls > 1) return;
+            h.invoke("F", 0.0f);
+            EXPECT_TRUE(h.isInvoking("F"));
+        };
+        w.step(3);  // frame 3 is at 0.5 s: all three are due
+        EXPECT_EQ(traceOf("F"), (Lines{"E.F", "H.F"}));
+        EXPECT_EQ(later.fCalls, 0);
+        EXPECT_FALSE(later.isInvoking("F"));
+        EXPECT_EQ(w.host->fCalls, 1);
+        w.step();
+        EXPECT_EQ(w.host->fCalls, 2) << "asked again from its own call: the next frame";
+        EXPECT_FALSE(w.host->isInvoking("F"));
     }
     {
         SCOPED_TRACE("unknown method");

@@ -22,12 +22,13 @@ constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
 
 constexpr std::array<const char*, kKeys> kKeyNames = {
     "None",
-    "Tab", "Space",
+    "Tab", "Space", "Escape", "Return", "Backspace",
     "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U",
     "V", "W", "X", "Y", "Z",
     "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7", "Keypad8", "Keypad9",
-    "LeftControl", "RightControl", "LeftAlt", "RightAlt",
+    "LeftControl", "RightControl", "LeftAlt", "RightAlt", "LeftShift", "RightShift",
+    "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
     "Mouse0", "Mouse1", "Mouse2",
 };
 

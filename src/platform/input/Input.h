@@ -13,14 +13,15 @@
 namespace platform {
 
 // The keys the game and the host use. Main-keyboard digits and keypad digits are distinct, and so
-// are the left and right modifiers.
+// are the left and right modifiers. Escape is the desktop's back key.
 enum class KeyCode {
     None,
-    Tab, Space,
+    Tab, Space, Escape, Return, Backspace,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
-    LeftControl, RightControl, LeftAlt, RightAlt,
+    LeftControl, RightControl, LeftAlt, RightAlt, LeftShift, RightShift,
+    UpArrow, DownArrow, LeftArrow, RightArrow,
     Mouse0, Mouse1, Mouse2,  // the mouse buttons, as bindings of named buttons
     Count
 };

@@ -1,5 +1,7 @@
 #pragma once
 // Lights: headless they are state for the window to draw.
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/Fields.h"
 #include "platform/math.h"
@@ -19,11 +21,14 @@ public:
 
     void fields(Fields& f) override {
         Base::fields(f);
-        f("type", type);
+        // "type" names the component in scene data, so the kind goes by its own key.
+        f("lightType", type);
         f("intensity", intensity);
         f("color", color);
         f("range", range);
         f("spotAngle", spotAngle);
+        if (f.mode() == Fields::Mode::Load && (type < LightType::Spot || type > LightType::Point))
+            f.fail("lightType is 0 (spot), 1 (directional) or 2 (point), not " + std::to_string(static_cast<int>(type)));
     }
     // Lights while enabled and its object is active.
     bool isLit() const { return isActiveAndEnabled(); }

@@ -39,12 +39,16 @@ public:
     }
     void clear() { items_.clear(); }
 
-    // Live, active and enabled entries in object order.
+    // Live, active and enabled entries in object order. The list itself is kept in that order, so
+    // a frame that added nothing out of order sorts nothing.
     std::vector<T*> ordered() const {
+        prune();
+        const auto less = [](const Ref<T>& a, const Ref<T>& b) { return objectOrderLess(*a, *b); };
+        if (!std::is_sorted(items_.begin(), items_.end(), less)) std::sort(items_.begin(), items_.end(), less);
         std::vector<T*> out;
+        out.reserve(items_.size());
         for (const auto& r : items_)
-            if (T* t = r.get(); t && t->isActiveAndEnabled()) out.push_back(t);
-        std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return objectOrderLess(*a, *b); });
+            if (T* t = r.get(); t->isActiveAndEnabled()) out.push_back(t);
         return out;
     }
 
@@ -61,10 +65,10 @@ public:
     }
 
 private:
-    void prune() {
+    void prune() const {
         std::erase_if(items_, [](const Ref<T>& r) { return !r; });
     }
-    std::vector<Ref<T>> items_;
+    mutable std::vector<Ref<T>> items_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Panel.h"
 
 namespace platform::ui {
 
@@ -16,6 +17,8 @@ void Widget::fields(Fields& f) {
 }
 
 float Widget::drawnAlpha() const { return std::clamp(color_.a, 0.0f, 1.0f); }
+
+float Widget::finalAlpha() const { return drawnAlpha() * Panel::alphaOver(gameObject()); }
 
 Color Widget::drawnColor() const { return {color_.r, color_.g, color_.b, drawnAlpha()}; }
 

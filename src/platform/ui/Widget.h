@@ -21,6 +21,8 @@ public:
     void setAlpha(float a) { color_.a = a; }
     // What drawing uses: the alpha clamped to [0, 1]; the stored colour is left as written.
     float drawnAlpha() const;
+    // The drawn alpha times that of every enabled panel over the widget: what reaches the screen.
+    float finalAlpha() const;
     Color drawnColor() const;
 
     // Higher draws on top and wins pointer hits.

@@ -224,3 +224,26 @@ TEST(Input, KeysByNameAsTheHostFeedsThem) {
     EXPECT_TRUE(Input::GetKey(KeyCode::LeftControl) && Input::GetKey(KeyCode::LeftAlt) && Input::GetKeyUp(KeyCode::Z));
     EXPECT_FALSE(Input::GetKey(KeyCode::RightControl) || Input::GetKey(KeyCode::RightAlt));
 }
+
+TEST(Input, EveryKeyIsFoundByItsOwnName) {
+    for (int i = 1; i < static_cast<int>(KeyCode::Count); ++i) {
+        const auto k = static_cast<KeyCode>(i);
+        ASSERT_NE(toString(k), nullptr) << i;
+        EXPECT_EQ(keyCodeFromName(toString(k)), k) << toString(k);
+    }
+}
+
+TEST(Input, ADesktopPlayersKeysByName) {
+    TestWorld w;
+    for (const char* name : {"Escape", "Return", "Backspace", "LeftShift", "RightShift", "UpArrow", "DownArrow",
+                             "LeftArrow", "RightArrow"})
+        EXPECT_TRUE(InputFeed::keyDown(name)) << name;
+    w.step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Tab)) << "Escape is a key of its own";
+    EXPECT_TRUE(InputFeed::keyUp("Escape"));
+    w.step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Return));
+}

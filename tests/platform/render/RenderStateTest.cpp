@@ -89,6 +89,41 @@ TEST(Light, IntensityAndEnabledAreState) {
     EXPECT_FALSE(light.isLit());
 }
 
+TEST(Light, ItsKindAndColourFromSceneData) {
+    TestWorld w;
+    w.addScene("S", {{"objects",
+                      {{{"name", "Sun"},
+                        {"components",
+                         {{{"type", "Light"}, {"lightType", 1}, {"intensity", 0.8}, {"color", {1, 0.9, 0.8}}}}}},
+                       {{"name", "Lamp"}, {"components", {{{"type", "Light"}}}}}}}});
+    ASSERT_TRUE(w.loadScene("S"));
+    const auto* sun = GameObject::find("Sun")->getComponent<Light>();
+    EXPECT_EQ(sun->type, LightType::Directional);
+    EXPECT_FLOAT_EQ(sun->intensity, 0.8f);
+    EXPECT_FLOAT_EQ(sun->color.g, 0.9f);
+    EXPECT_EQ(GameObject::find("Lamp")->getComponent<Light>()->type, LightType::Point) << "a point light unless told";
+    // Written back under the same key, so a dump loads again.
+    const json dumped = w.content().dump(*GameObject::find("Sun"));
+    EXPECT_EQ(dumped["components"][0]["type"], "Light");
+    EXPECT_EQ(dumped["components"][0]["lightType"], 1);
+}
+
+TEST(Light, AKindOutsideTheThreeIsAnErrorNamingTheField) {
+    const std::string range = "scene S: object \"Sun\", field \"Light\": lightType is 0 (spot), 1 (directional) or 2 (point), not ";
+    const std::vector<std::pair<json, std::string>> cases{
+        {3, range + "3"},
+        {-1, range + "-1"},
+        {"Directional", "scene S: object \"Sun\", field \"Light.lightType\": expected an integer"}};
+    for (const auto& [kind, message] : cases) {
+        SCOPED_TRACE(kind.dump());
+        TestWorld w;
+        w.addScene("S", {{"objects", {{{"name", "Sun"}, {"components", {{{"type", "Light"}, {"lightType", kind}}}}}}}});
+        EXPECT_FALSE(w.loadScene("S"));
+        w.expectLog(LogLevel::Error, message);
+        EXPECT_EQ(GameObject::find("Sun"), nullptr);
+    }
+}
+
 TEST(DecalProjector, KeepsTargetsModePushAndBuildsAFlatQuad) {
     TestWorld w;
     GameObject& wall = w.make("Wall");

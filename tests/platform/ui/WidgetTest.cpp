@@ -186,3 +186,36 @@ TEST(Panel, DrawsDrawnWidgetsInDepthOrder) {
     hidden.setActive(false);
     EXPECT_EQ(panel.drawList(), (std::vector<ui::Widget*>{&low, &top}));
 }
+
+TEST(Panel, ItsAlphaFadesEveryWidgetBelowAndNestedPanelsMultiply) {
+    TestWorld w;
+    GameObject& screen = w.make("Screen");
+    auto& outer = screen.addComponent<ui::Panel>();
+    GameObject& box = w.make("Box", &screen);
+    auto& inner = box.addComponent<ui::Panel>();
+    auto& sprite = w.make("Sprite", &box).addComponent<ui::Widget>();
+    auto& beside = w.make("Beside").addComponent<ui::Widget>();
+    sprite.setAlpha(0.8f);
+    EXPECT_FLOAT_EQ(sprite.finalAlpha(), 0.8f) << "panels at 1 change nothing";
+    outer.setAlpha(0.5f);
+    inner.setAlpha(0.5f);
+    EXPECT_FLOAT_EQ(sprite.finalAlpha(), 0.2f);
+    EXPECT_FLOAT_EQ(sprite.drawnAlpha(), 0.8f) << "the widget's own alpha stays its own";
+    EXPECT_FLOAT_EQ(beside.finalAlpha(), 1.0f) << "outside the panels";
+    inner.setAlpha(3.0f);
+    EXPECT_FLOAT_EQ(sprite.finalAlpha(), 0.4f) << "clamped to 1";
+    EXPECT_FLOAT_EQ(inner.alpha(), 3.0f);
+    outer.setEnabled(false);
+    EXPECT_FLOAT_EQ(sprite.finalAlpha(), 0.8f) << "a disabled panel does not fade";
+}
+
+TEST(Panel, AlphaFromSceneData) {
+    TestWorld w;
+    w.addScene("S", {{"objects",
+                      {{{"name", "Screen"},
+                        {"components", {{{"type", "Panel"}, {"alpha", 0.25}}}},
+                        {"children", {{{"name", "Icon"}, {"components", {{{"type", "Sprite"}}}}}}}}}}});
+    ASSERT_TRUE(w.loadScene("S"));
+    EXPECT_FLOAT_EQ(GameObject::find("Screen")->getComponent<ui::Panel>()->alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(GameObject::find("Screen/Icon")->getComponent<ui::Widget>()->finalAlpha(), 0.25f);
+}
