@@ -14,6 +14,7 @@
 #include "level/InGameUIMain.h"
 #include "level/MessageCenter.h"
 #include "platform/Fields.h"
+#include "platform/LogOnce.h"
 #include "platform/Prefs.h"
 #include "platform/Process.h"
 #include "platform/Time.h"
@@ -104,7 +105,8 @@ std::vector<platform::Method> HowToPlayInSceneScript::byName() {
 
 GameObject* HowToPlayInSceneScript::need(const Object& ref, const char* what) {
     GameObject* o = ref.get();
-    if (!o) onceLog_.warning(std::string("HowToPlayInSceneScript: ") + what + " is not set; skipped");
+    if (!o) platform::logOnce(*this, platform::LogLevel::Warning,
+            std::string("HowToPlayInSceneScript: ") + what + " is not set; skipped");
     return o;
 }
 
@@ -120,7 +122,8 @@ void HowToPlayInSceneScript::toCamera(const char* message) {
     if (platform::Camera* cam = platform::Camera::main())
         cam->gameObject().sendMessage(message);
     else
-        onceLog_.warning("HowToPlayInSceneScript: no main camera; the aim circle is not switched");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                "HowToPlayInSceneScript: no main camera; the aim circle is not switched");
 }
 
 void HowToPlayInSceneScript::displayObject(platform::Transform* t, float x, float y, float z) {
@@ -157,7 +160,8 @@ void HowToPlayInSceneScript::Awake() {
     if (GameObject* barrel = need(oilBarrel_GameObject, "oilBarrel_GameObject")) {
         thirteenStepScript = barrel->getComponent<HowToPlay_Thirteen_Step_oilBarrelScript>();
         if (!thirteenStepScript)
-            onceLog_.warning("HowToPlayInSceneScript: the oil barrel has no HowToPlay_Thirteen_Step_oilBarrelScript");
+            platform::logOnce(*this, platform::LogLevel::Warning,
+                    "HowToPlayInSceneScript: the oil barrel has no HowToPlay_Thirteen_Step_oilBarrelScript");
     }
     MessageCenter::enterHowToPlay = true;
     Steps::setCurrentSteps(3);
@@ -185,7 +189,8 @@ void HowToPlayInSceneScript::displayNpcPromptJudge(bool show, GameObject* prompt
     // Without its prompt a step goes by its OK panel.
     GameObject* shown = prompt ? prompt : allStep_Ok.get();
     if (!shown) {
-        onceLog_.warning("HowToPlayInSceneScript: step " + std::to_string(step()) +
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                "HowToPlayInSceneScript: step " + std::to_string(step()) +
                          " has neither its prompt nor the OK panel; skipped");
         return;
     }
@@ -313,7 +318,8 @@ std::vector<HowToPlayInSceneScript::Object> HowToPlayInSceneScript::displayEnemy
                                                                                  bool longRange, const char* what) {
     std::vector<Object> copies;
     if (templates.size() != places.size()) {
-        onceLog_.warning(std::string("HowToPlayInSceneScript: ") + what + " lists " + std::to_string(templates.size()) +
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                std::string("HowToPlayInSceneScript: ") + what + " lists " + std::to_string(templates.size()) +
                          " enemies for " + std::to_string(places.size()) + " places; none is made");
         return copies;
     }
@@ -323,13 +329,15 @@ std::vector<HowToPlayInSceneScript::Object> HowToPlayInSceneScript::displayEnemy
         GameObject* prefab = templates[i].get();
         platform::Transform* place = places[i].get();
         if (!prefab || !place) {
-            onceLog_.warning("HowToPlayInSceneScript: " + item + (prefab ? " has no place" : " is not set") + "; skipped");
+            platform::logOnce(*this, platform::LogLevel::Warning,
+                    "HowToPlayInSceneScript: " + item + (prefab ? " has no place" : " is not set") + "; skipped");
             continue;
         }
         GameObject* copy = platform::instantiate(prefab, place->position(), prefab->transform().rotation());
         Enemy* enemy = copy ? copy->getComponent<Enemy>() : nullptr;
         if (!enemy) {
-            onceLog_.warning("HowToPlayInSceneScript: " + item + " \"" + prefab->name() + "\" has no Enemy; skipped");
+            platform::logOnce(*this, platform::LogLevel::Warning,
+                    "HowToPlayInSceneScript: " + item + " \"" + prefab->name() + "\" has no Enemy; skipped");
             if (copy) platform::destroy(copy);
             continue;
         }
@@ -341,7 +349,8 @@ std::vector<HowToPlayInSceneScript::Object> HowToPlayInSceneScript::displayEnemy
             if (GunSoldier* gun = copy->getComponent<GunSoldier>())
                 gun->attackDistance = kLongRange;
             else
-                onceLog_.warning("HowToPlayInSceneScript: " + item + " \"" + prefab->name() + "\" has no GunSoldier");
+                platform::logOnce(*this, platform::LogLevel::Warning,
+                        "HowToPlayInSceneScript: " + item + " \"" + prefab->name() + "\" has no GunSoldier");
         }
         hub().EnemyBirth(enemy, false);
         copies.emplace_back(copy);
@@ -517,7 +526,8 @@ void HowToPlayInSceneScript::oilBarrelSetUp() {
     if (HowToPlay_Thirteen_Step_oilBarrelScript* s = thirteenStepScript.get())
         s->startThirteenStep();
     else
-        onceLog_.warning("HowToPlayInSceneScript: no oil barrel script; the barrel cannot be shot");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                "HowToPlayInSceneScript: no oil barrel script; the barrel cannot be shot");
 }
 
 void HowToPlayInSceneScript::stepThirteen() {
@@ -568,7 +578,8 @@ platform::Sequence HowToPlayInSceneScript::GameComplete() {
     if (ShooterGameCamera* cam = camera.get())
         cam->StartWinModeCamera();
     else
-        onceLog_.warning("HowToPlayInSceneScript: no ShooterGameCamera on the main camera; the win orbit is skipped");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                "HowToPlayInSceneScript: no ShooterGameCamera on the main camera; the win orbit is skipped");
     co_await platform::wait_seconds(3.0f);
     hub().GameComplete();
 }

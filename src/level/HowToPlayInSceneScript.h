@@ -6,7 +6,6 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/LogOnce.h"
 #include "platform/Object.h"
 #include "platform/math.h"
 
@@ -144,7 +143,6 @@ private:
     void hide(const Object& ref, const char* what);
 
     bool creating_ = false;  // the end routines' radar removals wait until the level is set up
-    platform::OnceLog onceLog_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/LogOnce.h"
 #include "platform/Prefs.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
@@ -181,7 +182,8 @@ void HowToPlayManagerScript::Start() {
     for (const StepHints& h : stepHints())
         for (const Hint& hint : h.show) setHint(hint, false);
     ButtonScript* relay = button.get();
-    if (!relay) onceLog_.warning("HowToPlayManagerScript: no ButtonScript; the store is not opened");
+    if (!relay) platform::logOnce(*this, platform::LogLevel::Warning,
+            "HowToPlayManagerScript: no ButtonScript; the store is not opened");
     if (!Prefs::hasKey(kWalkthroughDone)) {
         if (relay) {
             relay->selectWave_Back();
@@ -204,7 +206,8 @@ void HowToPlayManagerScript::setHint(const Hint& hint, bool on) {
     if (g)
         g->setActiveRecursively(on);
     else if (hint.display)
-        onceLog_.warning(std::string("HowToPlayManagerScript: ") + hint.name + " is not set; skipped");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                std::string("HowToPlayManagerScript: ") + hint.name + " is not set; skipped");
 }
 
 void HowToPlayManagerScript::walkthroughStep() {
@@ -222,7 +225,8 @@ void HowToPlayManagerScript::walkthroughStep() {
         if (GameObject* m = M16.get()) {
             if (m->activeInHierarchy()) currentSteps = 19;
         } else {
-            onceLog_.warning("HowToPlayManagerScript: M16 is not set; step 18 waits");
+            platform::logOnce(*this, platform::LogLevel::Warning,
+                    "HowToPlayManagerScript: M16 is not set; step 18 waits");
         }
     }
     if (currentSteps == 27) {
@@ -337,7 +341,8 @@ void NPCWritingDisplayScript::hideWriting(const platform::Ref<platform::ui::Labe
 void NPCWritingDisplayScript::LateUpdate() {
     MainMenuUIManagerScript* menu = mainMenuUIManager.get();
     if (!menu) {
-        onceLog_.warning("NPCWritingDisplayScript: mainMenuUIManager is not set; the hint labels stay as they are");
+        platform::logOnce(*this, platform::LogLevel::Warning,
+                "NPCWritingDisplayScript: mainMenuUIManager is not set; the hint labels stay as they are");
         return;
     }
     const bool guided = HowToPlayManagerScript::getEnterHowToPlay();

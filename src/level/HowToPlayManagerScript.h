@@ -9,7 +9,6 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/LogOnce.h"
 #include "platform/Object.h"
 #include "platform/math.h"
 
@@ -90,7 +89,6 @@ private:
     // "Show" and "hide" with the children; a missing display is logged once, a missing prompt skipped.
     void setHint(const Hint& hint, bool on);
 
-    platform::OnceLog onceLog_;
 };
 
 // Makes its button blink while the tutorial counter stands at its step in guided mode.
@@ -149,7 +147,6 @@ private:
     void showWriting(const platform::Ref<platform::ui::Label>& label);
     static void hideWriting(const platform::Ref<platform::ui::Label>& label);
 
-    platform::OnceLog onceLog_;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "level/MessageCenter.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
+#include "platform/LogOnce.h"
 #include "platform/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -42,7 +43,8 @@ HowToPlayInSceneScript* HowToPlayStepScript::tutorial() {
         if (platform::GameObject* o = platform::GameObject::find("HowToPlay"))
             howToPlayInSceneScript = o->getComponent<HowToPlayInSceneScript>();
     HowToPlayInSceneScript* t = howToPlayInSceneScript.get();
-    if (!t) onceLog_.warning(std::string(className()) + " on \"" + gameObject().name() + "\": no tutorial to report to");
+    if (!t) platform::logOnce(*this, platform::LogLevel::Warning,
+            std::string(className()) + " on \"" + gameObject().name() + "\": no tutorial to report to");
     return t;
 }
 
@@ -121,13 +123,15 @@ void HowToPlay_CoinScript::OnTriggerEnter(platform::Collider& other) {
 
 platform::Collider* HowToPlay_Thirteen_Step_oilBarrelScript::barrelCollider() {
     platform::Collider* c = collider_.get();
-    if (!c) onceLog_.warning("HowToPlay_Thirteen_Step_oilBarrelScript on \"" + gameObject().name() + "\": no collider");
+    if (!c) platform::logOnce(*this, platform::LogLevel::Warning,
+            "HowToPlay_Thirteen_Step_oilBarrelScript on \"" + gameObject().name() + "\": no collider");
     return c;
 }
 
 platform::Renderer* HowToPlay_Thirteen_Step_oilBarrelScript::barrelRenderer() {
     platform::Renderer* r = renderer_.get();
-    if (!r) onceLog_.warning("HowToPlay_Thirteen_Step_oilBarrelScript on \"" + gameObject().name() + "\": no renderer");
+    if (!r) platform::logOnce(*this, platform::LogLevel::Warning,
+            "HowToPlay_Thirteen_Step_oilBarrelScript on \"" + gameObject().name() + "\": no renderer");
     return r;
 }
 
@@ -136,7 +140,8 @@ void HowToPlay_Thirteen_Step_oilBarrelScript::Awake() {
     // The prop's own collider: the one its reset turns back on.
     collider_ = getComponent<platform::Collider>();
     renderer_ = getComponent<platform::Renderer>();
-    if (!explosive_) onceLog_.warning("HowToPlay_Thirteen_Step_oilBarrelScript on \"" + gameObject().name() + "\": no Explosive");
+    if (!explosive_) platform::logOnce(*this, platform::LogLevel::Warning,
+            "HowToPlay_Thirteen_Step_oilBarrelScript on \"" + gameObject().name() + "\": no Explosive");
     if (platform::Renderer* r = barrelRenderer())
         if (platform::Material* m = r->material()) {
             lockColor_ = m->color();

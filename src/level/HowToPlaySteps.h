@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/LogOnce.h"
 #include "platform/Object.h"
 #include "platform/math.h"
 
@@ -30,7 +29,6 @@ public:
 protected:
     // The tutorial, or none after a one-time warning.
     HowToPlayInSceneScript* tutorial();
-    platform::OnceLog onceLog_;
 };
 
 // The OK panel of every prompt: a click or the Space key lets the step run.

@@ -14,9 +14,11 @@ namespace game_process {
 
 namespace fs = std::filesystem;
 
-// Runs SHOOTER_GAME_EXE with `args`; its standard error goes through a file in `dir`.
-inline testing_support::CommandResult run(const fs::path& dir, const std::vector<std::string>& args) {
-    std::string cmd = testing_support::quoted(SHOOTER_GAME_EXE);
+// Runs SHOOTER_GAME_EXE with `args` (after the shell words `env`, such as "NAME=value"); its
+// standard error goes through a file in `dir`.
+inline testing_support::CommandResult run(const fs::path& dir, const std::vector<std::string>& args,
+                                          const std::string& env = "") {
+    std::string cmd = (env.empty() ? "" : env + " ") + testing_support::quoted(SHOOTER_GAME_EXE);
     for (const auto& a : args) cmd += " " + testing_support::quoted(a);
     return testing_support::runCommand(cmd, dir / "stderr.txt");
 }

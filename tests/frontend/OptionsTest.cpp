@@ -59,6 +59,20 @@ struct Scene {
         auto& s = o.addComponent<T>();
         return s;
     }
+
+    // The same switch with its icon pointed at its own object, activated: it wakes and applies.
+    template <typename T>
+    T& shownSwitch(const std::string& sprite, Sprite*& shown, ImageButton** button = nullptr) {
+        ImageButton* b = nullptr;
+        T& s = switchOf<T>(sprite, shown, b);
+        if (button) *button = b;
+        if constexpr (requires { s.qualityIcon_GameObject; })
+            s.qualityIcon_GameObject = &s.transform();
+        else
+            s.uiSprite_GameObject = &s.transform();
+        s.gameObject().setActive(true);
+        return s;
+    }
 };
 
 std::string names(const ImageButton* b) {
@@ -69,10 +83,7 @@ TEST(MusicSwitch, AClickSwitchesSavesAndMovesTheIcon) {
     Scene s;
     DB::setMusicStatus(1);
     Sprite* sprite;
-    ImageButton* button;
-    auto& music = s.switchOf<game::SelectMusicScript>("Music_on", sprite, button);
-    music.uiSprite_GameObject = &music.transform();
-    music.gameObject().setActive(true);
+    auto& music = s.shownSwitch<game::SelectMusicScript>("Music_on", sprite);
     s.w.step();
     EXPECT_EQ(sprite->spriteName(), "Music_on");
     music.OnClick();
@@ -89,10 +100,7 @@ TEST(MusicSwitch, AStoredValueOtherThanOneShowsOffAndTheFirstClickGivesOne) {
     Scene s;
     DB::setMusicStatus(2);
     Sprite* sprite;
-    ImageButton* button;
-    auto& music = s.switchOf<game::SelectMusicScript>("Music_on", sprite, button);
-    music.uiSprite_GameObject = &music.transform();
-    music.gameObject().setActive(true);
+    auto& music = s.shownSwitch<game::SelectMusicScript>("Music_on", sprite);
     s.w.step();
     EXPECT_EQ(sprite->spriteName(), "Music_off");
     EXPECT_EQ(music.transform().localPosition(), Vector3(100.6f, 50.5f, 0));
@@ -104,10 +112,7 @@ TEST(SoundSwitch, ItsOffPointLiesThreeAndAHalfToTheLeft) {
     Scene s;
     DB::setSoundStatus(1);
     Sprite* sprite;
-    ImageButton* button;
-    auto& sound = s.switchOf<game::SelectSoundScript>("sound_on", sprite, button);
-    sound.uiSprite_GameObject = &sound.transform();
-    sound.gameObject().setActive(true);
+    auto& sound = s.shownSwitch<game::SelectSoundScript>("sound_on", sprite);
     s.w.step();
     EXPECT_EQ(sound.uiSprite.get(), sprite) << "taken once, before the first frame";
     sound.OnClick();
@@ -123,9 +128,7 @@ TEST(SettingsSwitches, InTheStartMenuTheImageButtonTakesTheNameToo) {
         DB::setMusicStatus(1);
         Sprite* sprite;
         ImageButton* button;
-        auto& music = s.switchOf<game::SelectMusicScript>("Music_on", sprite, button);
-        music.uiSprite_GameObject = &music.transform();
-        music.gameObject().setActive(true);
+        auto& music = s.shownSwitch<game::SelectMusicScript>("Music_on", sprite, &button);
         s.w.step();
         music.OnClick();
         EXPECT_EQ(sprite->spriteName(), "Music_off");
@@ -148,10 +151,7 @@ TEST(QualitySwitch, StepsRoundAndSaves) {
     Scene s;
     DB::setQuality(2);
     Sprite* sprite;
-    ImageButton* button;
-    auto& q = s.switchOf<game::SelectQualityScript>("quality_0", sprite, button);
-    q.qualityIcon_GameObject = &q.transform();
-    q.gameObject().setActive(true);
+    auto& q = s.shownSwitch<game::SelectQualityScript>("quality_0", sprite);
     EXPECT_EQ(sprite->spriteName(), "quality_2") << "applied when created";
     EXPECT_EQ(game::GameQualityManager::Instance().CurQuality(), 2);
     q.OnClick();
@@ -181,10 +181,7 @@ TEST(QualitySwitch, AStoredLevelOutOfRangeShowsAndIsRefused) {
     Scene s;
     DB::setQuality(7);
     Sprite* sprite;
-    ImageButton* button;
-    auto& q = s.switchOf<game::SelectQualityScript>("quality_0", sprite, button);
-    q.qualityIcon_GameObject = &q.transform();
-    q.gameObject().setActive(true);
+    s.shownSwitch<game::SelectQualityScript>("quality_0", sprite);
     EXPECT_EQ(sprite->spriteName(), "quality_7");
     EXPECT_EQ(Prefs::getInt("GameQuality"), 7);
     s.w.expectLog(platform::LogLevel::Error, "Qulity Level is out of range!");
