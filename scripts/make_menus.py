@@ -43,9 +43,11 @@ TOOLKITS = [
     ("moveSpeed", False, 100, [500, 1000, 1500], 30, [32, 34, 36]),
 ]
 # id, purchase price, upgrade prices, defence, defence per level
+# Defence is on the enemies' damage scale (a gun soldier's hit is 1): it must stay below the
+# smallest hit, or that enemy can never hurt the player.
 CHARACTERS = [
-    ("SpecialForces", 0, [500, 1000, 1500], 100, [110, 120, 130]),
-    ("FutureSoldier", 3000, [800, 1600, 2400], 120, [135, 150, 165]),
+    ("SpecialForces", 0, [500, 1000, 1500], 0.2, [0.25, 0.3, 0.35]),
+    ("FutureSoldier", 3000, [800, 1600, 2400], 0.3, [0.4, 0.5, 0.6]),
 ]
 # One region list of twelve levels, one entry per page: entry k enters level index k, the scene
 # "Map(k + 1)" (docs/levels.md).

@@ -145,7 +145,7 @@ const std::vector<Leg>& legs() {
           {"FireRateMP9", "float 11"}, {"LevelM-16", "int 0"}, {"PriceM-16", "float 500"},
           {"LevelGatling", "int 1"}, {"PriceGatling", "float 1600"}, {"AttackGatling", "float 30"},
           {"FireRateGatling", "float 22"}, {"LevelHp", "int 1"}, {"PriceHp", "float 600"},
-          {"toolkitAttributeHp", "float 1100"}, {"defenceSpecialForces", "float 100"}}},
+          {"toolkitAttributeHp", "float 1100"}, {"defenceSpecialForces", "float 0.2"}}},
         // Eight soldiers of the three waves, one of them a grenade soldier; no coin; level 2 won.
         {"Map(3) won", "MainMenu",
          {{"enemyKilled", "int 23"}, {"killGrenadeSoldier", "int 1"}, {"highScore", "string " + perLevel({800, 500, 800})},
