@@ -1,5 +1,5 @@
 // Scene data that names what its content folder lacks (a sprite of an atlas, an audio clip, a
-// scene) fails at load with the file, the object and the field.
+// scene, a template) fails at load with the file, the object and the field.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,6 +73,7 @@ TEST_F(ContentNames, ANameTheFolderLacksFailsTheLoadNamingFileObjectAndField) {
         {{{"type", "Source"}, {"name", "click"}}, "Source.name", "no audio clip \"click\" (audio/click.wav)"},
         {{{"type", "ButtonSound"}, {"clickAudioName", "ui/click"}, {"hoverAudioName", "hover"}},
          "ButtonSound.hoverAudioName", "no audio clip \"hover\" (audio/hover.wav)"},
+        {{{"type", "DemoSpawner"}, {"prefab", {{"template", "Crate"}}}}, "DemoSpawner.prefab", "unknown template \"Crate\""},
         {{{"type", "EnterLevelScript"}, {"levelName", "Next"}}, "", ""},
         {{{"type", "EnterLevelScript"}, {"levelName", "Map(99)"}}, "EnterLevelScript.levelName",
          "no scene \"Map(99)\" in project.json"},
