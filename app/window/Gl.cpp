@@ -76,6 +76,14 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUv) * vColor; }
 )";
 
+// Batches on the white texture: the colour alone, no texel fetched.
+const char* kPlainQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 GLuint compile(GLenum kind, const char* source, std::string& error) {
     const GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &source, nullptr);
@@ -141,12 +149,15 @@ Gl::~Gl() {
     if (white_) glDeleteTextures(1, &white_);
     if (meshProgram_) glDeleteProgram(meshProgram_);
     if (quadProgram_) glDeleteProgram(quadProgram_);
+    if (plainQuadProgram_) glDeleteProgram(plainQuadProgram_);
 }
 
 bool Gl::init(std::string& error) {
     meshProgram_ = link(kMeshVertex, kMeshFragment, error);
     quadProgram_ = meshProgram_ ? link(kQuadVertex, kQuadFragment, error) : 0;
-    if (!quadProgram_) return false;
+    plainQuadProgram_ = quadProgram_ ? link(kQuadVertex, kPlainQuadFragment, error) : 0;
+    if (!plainQuadProgram_) return false;
+    uPlainScreen_ = glGetUniformLocation(plainQuadProgram_, "uScreen");
     uViewProjection_ = glGetUniformLocation(meshProgram_, "uViewProjection");
     uTowards_ = glGetUniformLocation(meshProgram_, "uTowardsLight");
     uLightColor_ = glGetUniformLocation(meshProgram_, "uLightColor");
@@ -279,9 +290,12 @@ void Gl::drawTriangles(const std::vector<MeshVertex>& vertices, const Surface& s
 
 void Gl::begin2D(int width, int height) {
     flush2D();
+    glUseProgram(plainQuadProgram_);
+    glUniform2f(uPlainScreen_, static_cast<float>(width), static_cast<float>(height));
     glUseProgram(quadProgram_);
     glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
     glUniform1i(uTex_, 0);
+    program2D_ = quadProgram_;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -313,8 +327,13 @@ void Gl::flush2D() {
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(float)), batch_.data(), GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    const GLuint program = batchTexture_ == white_ ? plainQuadProgram_ : quadProgram_;
+    if (program != program2D_) glUseProgram(program);
+    program2D_ = program;
+    if (program == quadProgram_) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    }
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size() / 8));
     batch_.clear();
 }

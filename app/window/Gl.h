@@ -86,6 +86,9 @@ private:
 
     GLuint meshProgram_ = 0;
     GLuint quadProgram_ = 0;
+    GLuint plainQuadProgram_ = 0;
+    GLuint program2D_ = 0;
+    GLint uPlainScreen_ = -1;
     GLint uViewProjection_ = -1, uTowards_ = -1, uLightColor_ = -1, uAmbient_ = -1, uScreen_ = -1, uTex_ = -1;
     GLuint instanceVbo_ = 0;
     std::map<int, Mesh> meshes_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -58,7 +59,59 @@ void textAt(Gl& gl, const TextBlock& b, float x, float top, const glm::vec4& tin
             {glm::vec2(0, 1), {1, 1}, {1, 0}, {0, 0}}, b.texture, tint);
 }
 
+// Sprites covering fewer screen pixels draw as one quad: cutting them saves less than the calls cost.
+constexpr float kCutArea = 128.0f * 128.0f;
+constexpr int kCell = 16;  // texels
+
+float area(const std::array<glm::vec2, 4>& c) {
+    const glm::vec2 a = c[1] - c[0], b = c[3] - c[0];
+    return std::abs(a.x * b.y - a.y * b.x);
+}
+
 }  // namespace
+
+std::vector<Overlay::Piece> Overlay::pieces(const RgbaImage& page, int x, int y, int width, int height) {
+    // Cells of the sprite, each blank, of one colour or sampled; runs of like cells in a row join,
+    // then like runs in the rows below.
+    std::vector<Piece> done, open;
+    for (int cy = 0; cy < height; cy += kCell) {
+        const int cy1 = std::min(cy + kCell, height);
+        std::vector<Piece> row;
+        for (int cx = 0; cx < width; cx += kCell) {
+            const int cx1 = std::min(cx + kCell, width);
+            const std::uint8_t* first = &page.rgba[(static_cast<std::size_t>(y + cy) * page.width + x + cx) * 4];
+            bool blank = true, one = true;
+            for (int ty = cy; ty < cy1; ++ty)
+                for (int tx = cx; tx < cx1; ++tx) {
+                    const std::uint8_t* t = &page.rgba[(static_cast<std::size_t>(y + ty) * page.width + x + tx) * 4];
+                    blank = blank && t[3] == 0;
+                    one = one && std::equal(t, t + 4, first);
+                }
+            if (blank) continue;
+            Piece p{cx, cy, cx1, cy1, !one,
+                    one ? glm::vec4(first[0], first[1], first[2], first[3]) / 255.0f : glm::vec4(1.0f)};
+            if (!row.empty() && row.back().x1 == cx && row.back().sampled == p.sampled && row.back().color == p.color)
+                row.back().x1 = cx1;
+            else
+                row.push_back(p);
+        }
+        std::vector<Piece> next;
+        for (Piece& p : row) {
+            auto above = std::find_if(open.begin(), open.end(), [&](const Piece& o) {
+                return o.x0 == p.x0 && o.x1 == p.x1 && o.sampled == p.sampled && o.color == p.color;
+            });
+            if (above != open.end()) {
+                p.y0 = above->y0;
+                open.erase(above);
+            }
+            next.push_back(p);
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    return done;
+}
 
 Overlay::~Overlay() {
     for (auto& [name, tex] : pages_) gl_.release(tex);
@@ -115,9 +168,38 @@ void Overlay::draw(int width, int height) {
                     continue;
                 }
                 const float pw = static_cast<float>(px->page->width), ph = static_cast<float>(px->page->height);
-                const float u0 = static_cast<float>(px->x) / pw, u1 = static_cast<float>(px->x + px->width) / pw;
-                const float v0 = static_cast<float>(px->y) / ph, v1 = static_cast<float>(px->y + px->height) / ph;
-                gl_.quad(corners, {glm::vec2(u0, v1), {u1, v1}, {u1, v0}, {u0, v0}}, page(px->pageName, *px->page), tint);
+                const GLuint texture = page(px->pageName, *px->page);
+                // Texels (from the sprite's top left) to page uv and to the screen.
+                auto uvAt = [&](int tx, int ty) {
+                    return glm::vec2(static_cast<float>(px->x + tx) / pw, static_cast<float>(px->y + ty) / ph);
+                };
+                auto at = [&](int tx, int ty) {
+                    const float s = static_cast<float>(tx) / static_cast<float>(px->width);
+                    const float t = static_cast<float>(ty) / static_cast<float>(px->height);
+                    return glm::mix(glm::mix(corners[3], corners[2], s), glm::mix(corners[0], corners[1], s), t);
+                };
+                if (area(corners) < kCutArea) {
+                    const int w = px->width, h = px->height;
+                    gl_.quad(corners, {uvAt(0, h), uvAt(w, h), uvAt(w, 0), uvAt(0, 0)}, texture, tint);
+                    continue;
+                }
+                const auto key = std::make_tuple(px->page.get(), px->x, px->y, px->width, px->height);
+                Cut& cut = cuts_[key];
+                if (cut.page.expired()) {
+                    cut.page = px->page;
+                    cut.pieces = pieces(*px->page, px->x, px->y, px->width, px->height);
+                }
+                // The pieces do not overlap, so the sampled ones go first in one batch, then the plain ones.
+                for (const bool sampled : {true, false})
+                    for (const Piece& p : cut.pieces) {
+                        if (p.sampled != sampled) continue;
+                        const std::array<glm::vec2, 4> c{at(p.x0, p.y1), at(p.x1, p.y1), at(p.x1, p.y0), at(p.x0, p.y0)};
+                        if (sampled)
+                            gl_.quad(c, {uvAt(p.x0, p.y1), uvAt(p.x1, p.y1), uvAt(p.x1, p.y0), uvAt(p.x0, p.y0)}, texture,
+                                     tint);
+                        else
+                            gl_.quad(c, {glm::vec2(0, 1), {1, 1}, {1, 0}, {0, 0}}, gl_.white(), p.color * tint);
+                    }
                 continue;
             }
             if (const auto* label = dynamic_cast<const Label*>(w)) {
