@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "SpriteCut.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
@@ -61,7 +62,6 @@ void textAt(Gl& gl, const TextBlock& b, float x, float top, const glm::vec4& tin
 
 // Sprites covering fewer screen pixels draw as one quad: cutting them saves less than the calls cost.
 constexpr float kCutArea = 128.0f * 128.0f;
-constexpr int kCell = 16;  // texels
 
 float area(const std::array<glm::vec2, 4>& c) {
     const glm::vec2 a = c[1] - c[0], b = c[3] - c[0];
@@ -69,49 +69,6 @@ float area(const std::array<glm::vec2, 4>& c) {
 }
 
 }  // namespace
-
-std::vector<Overlay::Piece> Overlay::pieces(const RgbaImage& page, int x, int y, int width, int height) {
-    // Cells of the sprite, each blank, of one colour or sampled; runs of like cells in a row join,
-    // then like runs in the rows below.
-    std::vector<Piece> done, open;
-    for (int cy = 0; cy < height; cy += kCell) {
-        const int cy1 = std::min(cy + kCell, height);
-        std::vector<Piece> row;
-        for (int cx = 0; cx < width; cx += kCell) {
-            const int cx1 = std::min(cx + kCell, width);
-            const std::uint8_t* first = &page.rgba[(static_cast<std::size_t>(y + cy) * page.width + x + cx) * 4];
-            bool blank = true, one = true;
-            for (int ty = cy; ty < cy1; ++ty)
-                for (int tx = cx; tx < cx1; ++tx) {
-                    const std::uint8_t* t = &page.rgba[(static_cast<std::size_t>(y + ty) * page.width + x + tx) * 4];
-                    blank = blank && t[3] == 0;
-                    one = one && std::equal(t, t + 4, first);
-                }
-            if (blank) continue;
-            Piece p{cx, cy, cx1, cy1, !one,
-                    one ? glm::vec4(first[0], first[1], first[2], first[3]) / 255.0f : glm::vec4(1.0f)};
-            if (!row.empty() && row.back().x1 == cx && row.back().sampled == p.sampled && row.back().color == p.color)
-                row.back().x1 = cx1;
-            else
-                row.push_back(p);
-        }
-        std::vector<Piece> next;
-        for (Piece& p : row) {
-            auto above = std::find_if(open.begin(), open.end(), [&](const Piece& o) {
-                return o.x0 == p.x0 && o.x1 == p.x1 && o.sampled == p.sampled && o.color == p.color;
-            });
-            if (above != open.end()) {
-                p.y0 = above->y0;
-                open.erase(above);
-            }
-            next.push_back(p);
-        }
-        done.insert(done.end(), open.begin(), open.end());
-        open = std::move(next);
-    }
-    done.insert(done.end(), open.begin(), open.end());
-    return done;
-}
 
 Overlay::~Overlay() {
     for (auto& [name, tex] : pages_) gl_.release(tex);
@@ -187,11 +144,11 @@ void Overlay::draw(int width, int height) {
                 Cut& cut = cuts_[key];
                 if (cut.page.expired()) {
                     cut.page = px->page;
-                    cut.pieces = pieces(*px->page, px->x, px->y, px->width, px->height);
+                    cut.pieces = cutSprite(*px->page, px->x, px->y, px->width, px->height);
                 }
                 // The pieces do not overlap, so the sampled ones go first in one batch, then the plain ones.
                 for (const bool sampled : {true, false})
-                    for (const Piece& p : cut.pieces) {
+                    for (const SpritePiece& p : cut.pieces) {
                         if (p.sampled != sampled) continue;
                         const std::array<glm::vec2, 4> c{at(p.x0, p.y1), at(p.x1, p.y1), at(p.x1, p.y0), at(p.x0, p.y0)};
                         if (sampled)

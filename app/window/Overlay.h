@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Gl.h"
+#include "SpriteCut.h"
 #include "Text.h"
 #include "platform/device/Png.h"
 
@@ -23,16 +24,6 @@ public:
 
     void draw(int width, int height);
 
-    // A large sprite's texels in rectangles (sprite texels from its top left): blank ones are left
-    // out and those of one colour drawn without sampling, since a software rasteriser pays for
-    // every texel fetched and every pixel blended.
-    struct Piece {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool sampled = true;
-        glm::vec4 color{1.0f};  // the texel's, when not sampled
-    };
-    static std::vector<Piece> pieces(const platform::RgbaImage& page, int x, int y, int width, int height);
-
 private:
     GLuint page(const std::string& name, const platform::RgbaImage& image);
 
@@ -42,7 +33,7 @@ private:
     std::map<std::string, const platform::RgbaImage*> pageImages_;
     struct Cut {
         std::weak_ptr<const platform::RgbaImage> page;  // expired: a page read again, cut anew
-        std::vector<Piece> pieces;
+        std::vector<SpritePiece> pieces;
     };
     std::map<std::tuple<const platform::RgbaImage*, int, int, int, int>, Cut> cuts_;
 };
