@@ -22,6 +22,7 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/device/Application.h"
+#include "platform/device/FileSystem.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/GUI.h"
@@ -146,6 +147,9 @@ int runGame(const Options& options, std::ostream& err) {
     }
 
     connectHostServices();
+    // An installed game's data folder is always there: screenshots and the ads' files are written to it.
+    if (const std::string data = platform::Application::persistentDataPath(); !platform::FileSystem::createDirectory(data))
+        platform::Log::warning("The data folder " + data + " could not be made; files written there are lost");
     World& world = World::get();
     auto clock = std::make_shared<platform::ManualClock>();
     // A window played by hand runs on real time; scripted or counted runs stay frame-exact.

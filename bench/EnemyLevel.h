@@ -45,6 +45,7 @@
 #include "platform/render/Camera.h"
 #include "platform/Singleton.h"
 #include "platform/internal/FloorTape.h"
+#include "support/FixtureContent.h"
 
 
 namespace bench {
@@ -112,11 +113,12 @@ inline json obstacles() {
     return out;
 }
 
-// The shipped second level, made the bench's: its enemy limit, a larger floor with obstacles, the
+// The second small test level (a fixture), made the bench's: its enemy limit, a larger floor with obstacles, the
 // player on the ring, and its two spawn points replaced by one that is never released, so the
 // kill-all goal stays open however many soldiers fall.
 inline json benchLevel(int maxEnemies) {
-    json scene = readScene("Level2");
+    std::ifstream in(testing_support::fixturesDir() / "content" / "scenes" / "Level2.json");
+    json scene = json::parse(in);
     json& objects = scene.at("objects");
     json* manager = objectNamed(objects, "LevelManager");
     json* spawn = objectNamed(objects, "PlayerSpawnPoint");

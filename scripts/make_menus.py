@@ -37,18 +37,19 @@ WEAPONS = [
 TOOLKITS = [
     ("grenades", True, 100, [], 0, []),
     ("Atk", False, 100, [400, 800, 1200], 10, [20, 30, 40]),
-    ("Hp", False, 100, [300, 600, 900], 10, [20, 30, 40]),
-    ("moveSpeed", False, 100, [500, 1000, 1500], 10, [15, 20, 25]),
+    # The player's health and run speed are these values themselves, on the scale of his own
+    # (1000 health, 30 units a second).
+    ("Hp", False, 100, [300, 600, 900], 1000, [1100, 1200, 1300]),
+    ("moveSpeed", False, 100, [500, 1000, 1500], 30, [32, 34, 36]),
 ]
 # id, purchase price, upgrade prices, defence, defence per level
 CHARACTERS = [
     ("SpecialForces", 0, [500, 1000, 1500], 100, [110, 120, 130]),
     ("FutureSoldier", 3000, [800, 1600, 2400], 120, [135, 150, 165]),
 ]
-# One region list of twelve levels, one entry per page: entry k enters level index k. The tutorial
-# level is index 0; the shipped level scenes of indexes 1 and 2 are "Level1" and "Level2", the
-# others are named "Map(k)" (not all of them are shipped yet).
-LEVELS = ["HowToPlay", "Level1", "Level2"] + [f"Map({i})" for i in range(3, 12)]
+# One region list of twelve levels, one entry per page: entry k enters level index k, the scene
+# "Map(k + 1)" (docs/levels.md).
+LEVELS = [f"Map({i})" for i in range(1, 13)]
 CAROUSEL = ["MP9", "M-16", "AWP", "RGP"]
 LANGUAGES = ["cn", "us", "gb"]
 

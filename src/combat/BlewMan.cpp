@@ -56,6 +56,9 @@ void BlewMan::SetupAimations() {
     anim->Stop();
     // Born during bullet time: the slowing applies over the editor speeds just set.
     ScaleKeptClips(timeScaleFactor);
+    // Killed before its first frame (a shot in flight at its spawn point): the stop above ended
+    // the death clip, whose event is the only way its body leaves the level.
+    if (isDead) Fade(deadAnimation, 0.3f);
 }
 
 bool BlewMan::UpdateStep() {

@@ -49,6 +49,7 @@ void World::clear() {
         if (o) o->markDead();
     // Free without callbacks; a component's destructor may still reach the world (colliders leave physics).
     objects_.clear();
+    firstFreed_ = kNoneFreed;
     objectSteps_.clear();
     sceneRoots_.clear();
     persistentRoots_.clear();
@@ -564,6 +565,7 @@ void World::carryOutDestruction() {
             std::erase_if(delayedDestroy_, [&](const DelayedDestroy& d) { return d.object == g; });
             objects_[g->registryIndex_] = nullptr;
             objectSteps_[g->registryIndex_] = 0;
+            firstFreed_ = std::min(firstFreed_, g->registryIndex_);
         }
         for (Component* c : comps) {
             scheduler_.endSchedules(*c);
@@ -593,8 +595,14 @@ void World::carryOutDestruction() {
 }
 
 void World::compactObjects() {
-    std::size_t w = 0;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
+    // The objects before the first freed slot keep their places and are not touched.
+    if (firstFreed_ >= objects_.size()) {
+        firstFreed_ = kNoneFreed;
+        return;
+    }
+    std::size_t w = firstFreed_;
+    firstFreed_ = kNoneFreed;
+    for (std::size_t i = w; i < objects_.size(); ++i) {
         if (GameObject* o = objects_[i]) {
             o->registryIndex_ = w;
             objectSteps_[w] = objectSteps_[i];
@@ -686,6 +694,7 @@ void World::teardown(bool includePersistent) {
     for (GameObject* o : freed) {
         objects_[o->registryIndex_] = nullptr;
         objectSteps_[o->registryIndex_] = 0;
+        firstFreed_ = std::min(firstFreed_, o->registryIndex_);
     }
     std::erase_if(sceneRoots_, [](const std::unique_ptr<GameObject>& r) { return r->dying_; });
     std::erase_if(persistentRoots_, [](const std::unique_ptr<GameObject>& r) { return r->dying_; });

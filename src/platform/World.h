@@ -239,6 +239,8 @@ private:
     RootList sceneRoots_;
     RootList persistentRoots_;
     std::vector<GameObject*> objects_;  // creation order; null once freed
+    static constexpr std::size_t kNoneFreed = static_cast<std::size_t>(-1);
+    std::size_t firstFreed_ = kNoneFreed;  // the lowest null slot of objects_, if any
     // Beside objects_: each object's per-frame steps, so a pass reads one compact array.
     std::vector<unsigned> objectSteps_;
     std::uint64_t nextCreation_ = 1;

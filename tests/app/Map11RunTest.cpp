@@ -28,7 +28,7 @@ namespace {
 
 using game::InGameUIMain;
 
-constexpr int kLevelIndex = 11;
+constexpr int kLevelIndex = 10;
 constexpr int kCycle = 24;  // waves of one cycle
 
 struct Frame {

@@ -23,7 +23,7 @@ namespace {
 
 using game::InGameUIMain;
 
-constexpr int kLevelIndex = 3;
+constexpr int kLevelIndex = 2;
 const char* const kWin = "InGameUI/Camera/Anchor/Win";
 
 struct Frame {

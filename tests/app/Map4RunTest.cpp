@@ -31,7 +31,7 @@ namespace {
 
 using platform::GameObject;
 
-constexpr int kLevelIndex = 4;  // a coin of this level pays 25
+constexpr int kLevelIndex = 3;  // a coin of this level pays 25
 const char* const kProps[] = {"Barrel1", "Barrel2", "Barrel3", "Barrel4", "Car"};
 const char* const kPickups[] = {"HealthPack", "ShieldPack", "Coin1", "Coin2", "Coin3"};
 

@@ -26,7 +26,7 @@ namespace {
 
 using game::InGameUIMain;
 
-constexpr int kLevelIndex = 5;
+constexpr int kLevelIndex = 4;
 constexpr int kBombs = 3;
 const float kBombZ[kBombs] = {12.0f, 26.0f, 40.0f};
 const char* const kWin = "InGameUI/Camera/Anchor/Win";

@@ -32,7 +32,7 @@ namespace {
 
 using platform::GameObject;
 
-constexpr int kLevelIndex = 6;
+constexpr int kLevelIndex = 5;
 
 struct Frame {
     float gauge = 0.0f;

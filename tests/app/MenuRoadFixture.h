@@ -45,7 +45,8 @@ struct Road {
     std::string script;  // empty: none
     int frames = 0;
     std::function<void()> seed = [] {};
-    // The binary's per-user data folder is the road's own folder ($XDG_DATA_HOME/shooter).
+    // The binary's per-user data folder is the road's own folder ($XDG_DATA_HOME/shooter), which
+    // the game makes itself.
     bool ownDataFolder = false;
 };
 
@@ -66,7 +67,6 @@ protected:
         std::vector<std::string> args{"--frames", std::to_string(road.frames), "--prefs", prefs};
         if (!road.scene.empty()) args.insert(args.end(), {"--scene", road.scene});
         if (!road.script.empty()) args.insert(args.end(), {"--script", menuScript(road.script)});
-        if (road.ownDataFolder) fs::create_directories(dir_ / "shooter");
         const testing_support::CommandResult r =
             game_process::run(dir_, args, road.ownDataFolder ? "XDG_DATA_HOME=" + testing_support::quoted(dir_.string()) : "");
         EXPECT_EQ(r.status, 0) << r.err;

@@ -64,7 +64,7 @@ TEST_F(MenuRoad, TheLevelListPagesRefusesALockedLevelAndEntersAnOpenOne) {
         const int level = game::MessageCenter::Instance().CurLevel();
         if (levels.empty() || levels.back() != level) levels.push_back(level);
     });
-    EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Loading", "Level1"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Loading", "Map(2)"}));
     // Opened on the furthest open level (1), paged to the locked 2, back to 1.
     ASSERT_GE(levels.size(), 3u);
     EXPECT_EQ(std::vector<int>(levels.begin(), levels.begin() + 3), (std::vector<int>{1, 2, 1}));

@@ -24,11 +24,11 @@ inline std::string scriptFile(const std::string& level) {
     return std::string(SHOOTER_CONTENT_DIR) + "/../scripts/levels/" + level + ".txt";
 }
 
-// The game's types, the host's services and the shipped content.
-inline void openContent(testing_support::TestWorld& tw) {
+// The game's types, the host's services and the shipped content (or the folder given).
+inline void openContent(testing_support::TestWorld& tw, const std::string& folder = SHOOTER_CONTENT_DIR) {
     app::registerAllTypes();
     app::connectHostServices();
-    tw.world().setContent(platform::Content::loadFolder(SHOOTER_CONTENT_DIR));
+    tw.world().setContent(platform::Content::loadFolder(folder));
 }
 
 // The data store's scene writes the first-run defaults (purse, counters, high scores).
@@ -39,14 +39,18 @@ inline void writeFirstRunDefaults(testing_support::TestWorld& tw) {
 
 // Steps 60 frames a second, as the game does, until the script's quit has run; `sample` sees every
 // frame but the quitting one, which ends the scene.
-inline void play(testing_support::TestWorld& tw, const std::string& level, const std::function<void()>& sample) {
-    app::ScriptPlayer script(app::loadScript(scriptFile(level)));
+inline void playScript(testing_support::TestWorld& tw, const std::string& path, const std::function<void()>& sample) {
+    app::ScriptPlayer script(app::loadScript(path));
     for (int i = 0; i < 20000 && !tw.world().hasQuit(); ++i) {
         script.beforeFrame();
         tw.step(1, 1.0 / 60.0);
         if (!tw.world().hasQuit()) sample();
     }
     ASSERT_TRUE(tw.world().hasQuit()) << "the script ends with quit";
+}
+
+inline void play(testing_support::TestWorld& tw, const std::string& level, const std::function<void()>& sample) {
+    playScript(tw, scriptFile(level), sample);
 }
 
 // The first of the sampled frames from `from` on at which `pred` holds, or -1.

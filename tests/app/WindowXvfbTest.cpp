@@ -485,7 +485,11 @@ TEST_F(WindowXvfb, TheRoadFromTheStartMenuThroughALevelBackToTheMainMenu) {
     {
         const Headless inLevel("", kRoad, kInLevel, savedGame);
         levelScene = inLevel.scenes().back();
-        EXPECT_TRUE(near(level.at(640, 700), levelFloor(), 8)) << "the floor";
+        // The floor, unless a HUD picture covers it headless too (a hit's blood, checked with the
+        // pictures).
+        if (!inLevel.spriteAt(640, 700)) {
+            EXPECT_TRUE(near(level.at(640, 700), levelFloor(), 8)) << "the floor";
+        }
         expectPictures(level, inLevel, 4);
         const glm::ivec2 ammo = inLevel.pointOf(kHud + "InGame/BulletNum");
         EXPECT_GT(whitePixels(level, ammo.x - 30, ammo.y - 15, 60, 30), 20) << "the ammunition count";

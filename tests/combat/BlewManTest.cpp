@@ -86,6 +86,20 @@ TEST(BlewManTest, HitTable) {
     EXPECT_EQ(game::UIDatabaseScript::GetKillBlewManNum(), kills + 1);
 }
 
+TEST(BlewManTest, ShotDeadInTheFrameItIsReleasedStillBlowsUpThroughItsDeathClip) {
+    BomberScene s;
+    s.hub.playerPos = {0, 0, 20};
+    BlewMan& b = s.bomber({0, 0, 0});
+    s.activate(*s.obj);
+    b.Attacked(bullet(100.0f));  // before its first frame, as a shot in flight at a spawn point can
+    EXPECT_TRUE(b.IsDead());
+    s.w.step();
+    EXPECT_TRUE(BomberScene::anim(*s.obj).IsPlaying("Die")) << "its start-up does not stop the death clip";
+    s.w.step(2);
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"EnemyDeath(Bomber)", "Shake", "ClearBody(Bomber)"}));
+    EXPECT_EQ(countNamed("Bomber"), 0);
+}
+
 TEST(BlewManTest, AreaDamageKillsAtZeroWithBloodAtTheSpine) {
     BomberScene s;
     BlewMan& b = s.awake({0, 0, 20}, s.bomber({0, 0, 0}));

@@ -255,6 +255,29 @@ TEST(Destroy, ManyRootsInOneFrameLeaveTheRestInOrder) {
     EXPECT_NE(GameObject::find("r0"), nullptr);
 }
 
+// Objects freed in the middle, then at the front, then none: the rest keep creation order for
+// lookups and the frame's steps, and a new one comes last.
+TEST(Destroy, FreedSlotsKeepTheOthersInCreationOrder) {
+    TestWorld w;
+    std::vector<GameObject*> made;
+    for (const char* n : {"a", "b", "c", "d", "e"}) {
+        made.push_back(&w.make(n));
+        made.back()->addComponent<Trace>();
+    }
+    destroy(made[2]);
+    w.step();
+    destroy(made[0]);
+    w.step();
+    w.step();
+    w.make("f").addComponent<Trace>();
+    trace().clear();
+    w.step();
+    std::vector<std::string> names;
+    for (Trace* t : findAll<Trace>()) names.push_back(t->gameObject().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"b", "d", "e", "f"}));
+    EXPECT_EQ(traceOf("update"), (Lines{"b.t.update", "d.t.update", "e.t.update", "f.t.update"}));
+}
+
 TEST(Destroy, ComponentOnlyAndTransformRefused) {
     TestWorld w;
     GameObject& o = w.make("o");
