@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../app/Game.h"
+#include "GameProcess.h"
 #include "combat/Bullet.h"
 #include "combat/BulletMarks.h"
 #include "combat/EffectFades.h"
@@ -193,13 +194,8 @@ class EnemyLevel {
 public:
     EnemyLevel(int maxEnemies, int bullets, platform::detail::FloorTape* tape = nullptr)
         : max_(maxEnemies), bullets_(bullets), tape_(tape) {
-        platform::Prefs::useMemory();
-        platform::resetProcess(true);
-        app::registerAllTypes();
-        app::connectHostServices();
+        clock_ = bench::freshProcess();
         platform::Singleton<game::GameInput>::install(&stick_);
-        clock_ = std::make_shared<platform::ManualClock>();
-        World::get().setClock(clock_);
         content_ = platform::Content::loadFolder(SHOOTER_DEFAULT_CONTENT);
         content_->addSceneJson("EnemyBench", benchLevel(maxEnemies));
         // Until the effects remove themselves, the shipped templates are given what does it:

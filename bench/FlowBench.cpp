@@ -30,6 +30,7 @@
 
 #include "BenchWorld.h"
 #include "EnemyLevel.h"
+#include "GameProcess.h"
 #include "support/FixtureContent.h"
 
 namespace {
@@ -51,12 +52,7 @@ fs::path scratch(const std::string& name) {
 // The shipped content with the small test levels in a fresh process, with the data store's
 // first-run defaults written.
 std::shared_ptr<platform::ManualClock> freshGame() {
-    platform::Prefs::useMemory();
-    platform::resetProcess(true);
-    app::registerAllTypes();
-    app::connectHostServices();
-    auto clock = std::make_shared<platform::ManualClock>();
-    World::get().setClock(clock);
+    auto clock = bench::freshProcess();
     World::get().setContent(platform::Content::loadFolder(testing_support::fixtureContentDir()));
     if (!World::get().loadSceneNow("Database")) throw std::runtime_error("Database did not load");
     for (int i = 0; i < 2; ++i) {

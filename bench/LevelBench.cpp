@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../app/Game.h"
+#include "GameProcess.h"
 #include "combat/Bullet.h"
 #include "combat/Player.h"
 #include "platform/Content.h"
@@ -26,12 +27,7 @@ using platform::World;
 class LevelWorld {
 public:
     LevelWorld() {
-        platform::Prefs::useMemory();
-        platform::resetProcess(true);
-        app::registerAllTypes();
-        app::connectHostServices();
-        clock_ = std::make_shared<platform::ManualClock>();
-        World::get().setClock(clock_);
+        clock_ = bench::freshProcess();
         World::get().setContent(platform::Content::loadFolder(testing_support::fixtureContentDir()));
         if (!World::get().loadSceneNow("Level1")) throw std::runtime_error("Level1 did not load");
         for (int i = 0; i < 10; ++i) frame();
