@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../app/Game.h"
+#include "GameProcess.h"
 #include "EnemyLevel.h"
 #include "combat/Bullet.h"
 #include "combat/Enemy.h"
@@ -86,12 +87,7 @@ class EndlessLevel {
 public:
     // Without `blasts` the level has no barrels and no player grenades: the enemies and the bullets.
     explicit EndlessLevel(bool bulletTime, bool blasts = true) : grenadeCount_(blasts ? kGrenades : 0) {
-        platform::Prefs::useMemory();
-        platform::resetProcess(true);
-        app::registerAllTypes();
-        app::connectHostServices();
-        clock_ = std::make_shared<platform::ManualClock>();
-        World::get().setClock(clock_);
+        clock_ = bench::freshProcess();
         content_ = platform::Content::loadFolder(SHOOTER_DEFAULT_CONTENT);
         content_->addSceneJson("EndlessBench", benchLevel(blasts ? kBarrels : 0));
         World::get().setContent(content_);

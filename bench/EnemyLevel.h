@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../app/Game.h"
+#include "GameProcess.h"
 #include "combat/Bullet.h"
 #include "combat/BulletMarks.h"
 #include "combat/EffectFades.h"
@@ -45,6 +46,7 @@
 #include "platform/render/Camera.h"
 #include "platform/Singleton.h"
 #include "platform/internal/FloorTape.h"
+#include "support/FixtureContent.h"
 
 
 namespace bench {
@@ -112,11 +114,12 @@ inline json obstacles() {
     return out;
 }
 
-// The shipped second level, made the bench's: its enemy limit, a larger floor with obstacles, the
+// The second small test level (a fixture), made the bench's: its enemy limit, a larger floor with obstacles, the
 // player on the ring, and its two spawn points replaced by one that is never released, so the
 // kill-all goal stays open however many soldiers fall.
 inline json benchLevel(int maxEnemies) {
-    json scene = readScene("Level2");
+    std::ifstream in(testing_support::fixturesDir() / "content" / "scenes" / "Level2.json");
+    json scene = json::parse(in);
     json& objects = scene.at("objects");
     json* manager = objectNamed(objects, "LevelManager");
     json* spawn = objectNamed(objects, "PlayerSpawnPoint");
@@ -191,13 +194,8 @@ class EnemyLevel {
 public:
     EnemyLevel(int maxEnemies, int bullets, platform::detail::FloorTape* tape = nullptr)
         : max_(maxEnemies), bullets_(bullets), tape_(tape) {
-        platform::Prefs::useMemory();
-        platform::resetProcess(true);
-        app::registerAllTypes();
-        app::connectHostServices();
+        clock_ = bench::freshProcess();
         platform::Singleton<game::GameInput>::install(&stick_);
-        clock_ = std::make_shared<platform::ManualClock>();
-        World::get().setClock(clock_);
         content_ = platform::Content::loadFolder(SHOOTER_DEFAULT_CONTENT);
         content_->addSceneJson("EnemyBench", benchLevel(maxEnemies));
         // Until the effects remove themselves, the shipped templates are given what does it:

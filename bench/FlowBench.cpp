@@ -30,6 +30,8 @@
 
 #include "BenchWorld.h"
 #include "EnemyLevel.h"
+#include "GameProcess.h"
+#include "support/FixtureContent.h"
 
 namespace {
 
@@ -47,15 +49,11 @@ fs::path scratch(const std::string& name) {
     return dir / name;
 }
 
-// The shipped content in a fresh process, with the data store's first-run defaults written.
+// The shipped content with the small test levels in a fresh process, with the data store's
+// first-run defaults written.
 std::shared_ptr<platform::ManualClock> freshGame() {
-    platform::Prefs::useMemory();
-    platform::resetProcess(true);
-    app::registerAllTypes();
-    app::connectHostServices();
-    auto clock = std::make_shared<platform::ManualClock>();
-    World::get().setClock(clock);
-    World::get().setContent(platform::Content::loadFolder(SHOOTER_DEFAULT_CONTENT));
+    auto clock = bench::freshProcess();
+    World::get().setContent(platform::Content::loadFolder(testing_support::fixtureContentDir()));
     if (!World::get().loadSceneNow("Database")) throw std::runtime_error("Database did not load");
     for (int i = 0; i < 2; ++i) {
         clock->advance(1.0 / 60.0);
@@ -73,7 +71,7 @@ void levelLoad(benchmark::State& state, bool inlineCopy) {
     auto clock = freshGame();
     std::string name = level;
     if (inlineCopy) {
-        std::ifstream in(std::string(SHOOTER_DEFAULT_CONTENT) + "/scenes/" + level + ".json");
+        std::ifstream in(testing_support::fixtureContentDir() + "/scenes/" + level + ".json");
         name = level + " (inline)";
         World::get().content()->addSceneJson(name, nlohmann::json::parse(in));
     }
@@ -207,7 +205,9 @@ BENCHMARK(BM_StartUp)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillise
 void BM_PlayThrough(benchmark::State& state) {
     const std::string level = kLevels[state.range(0)];
     const fs::path prefs = scratch("play.sqlite");
-    const std::string script = std::string(SHOOTER_DEFAULT_CONTENT) + "/../scripts/levels/" + level + ".txt";
+    const std::string script = level.rfind("Map(", 0) == 0
+                                   ? std::string(SHOOTER_DEFAULT_CONTENT) + "/../scripts/levels/" + level + ".txt"
+                                   : testing_support::fixtureScript(level);
     double gameSeconds = 0, wallSeconds = 0, cpu = 0, frameCount = 0, saves = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,4 +1,4 @@
-// The frame of the shipped level scene ("Level1"): player, camera, HUD, targets and walls, alone
+// The frame of the small test level "Level1" (a fixture): player, camera, HUD, targets and walls, alone
 // and with 100 player bullets in flight.
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../app/Game.h"
+#include "GameProcess.h"
 #include "combat/Bullet.h"
 #include "combat/Player.h"
 #include "platform/Content.h"
@@ -16,6 +17,7 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
+#include "support/FixtureContent.h"
 
 namespace {
 
@@ -25,13 +27,8 @@ using platform::World;
 class LevelWorld {
 public:
     LevelWorld() {
-        platform::Prefs::useMemory();
-        platform::resetProcess(true);
-        app::registerAllTypes();
-        app::connectHostServices();
-        clock_ = std::make_shared<platform::ManualClock>();
-        World::get().setClock(clock_);
-        World::get().setContent(platform::Content::loadFolder(SHOOTER_DEFAULT_CONTENT));
+        clock_ = bench::freshProcess();
+        World::get().setContent(platform::Content::loadFolder(testing_support::fixtureContentDir()));
         if (!World::get().loadSceneNow("Level1")) throw std::runtime_error("Level1 did not load");
         for (int i = 0; i < 10; ++i) frame();
         // What the start button does: the camera aims and follows.

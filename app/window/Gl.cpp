@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -25,7 +26,6 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 vColor;
 out vec2 vUv;
-flat out float vTextured;
 void main() {
     gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
     vec4 c = iColor;
@@ -35,23 +35,28 @@ void main() {
     }
     vColor = c;
     vUv = aUv * iUv.zw + iUv.xy;
-    vTextured = iFlags.y;
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
+// Textured surfaces show their pattern; the rest take the plain program, which does no more
+// than pass the colour on (a software rasteriser runs both sides of a branch).
+const char* kPatternFragment = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
-flat in float vTextured;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (vTextured > 0.5) {
-        vec2 t = floor(vUv * 8.0);
-        c.rgb *= mod(t.x + t.y, 2.0) < 1.0 ? 1.0 : 0.8;
-    }
+    vec2 t = floor(vUv * 8.0);
+    c.rgb *= mod(t.x + t.y, 2.0) < 1.0 ? 1.0 : 0.8;
     fragColor = c;
 }
+)";
+
+const char* kPlainFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 const char* kQuadVertex = R"(#version 330 core
@@ -74,6 +79,14 @@ in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUv) * vColor; }
+)";
+
+// Batches on the white texture: the colour alone, no texel fetched.
+const char* kPlainQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 GLuint compile(GLenum kind, const char* source, std::string& error) {
@@ -139,18 +152,21 @@ Gl::~Gl() {
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
     if (white_) glDeleteTextures(1, &white_);
-    if (meshProgram_) glDeleteProgram(meshProgram_);
+    for (const GLuint p : meshPrograms_)
+        if (p) glDeleteProgram(p);
     if (quadProgram_) glDeleteProgram(quadProgram_);
+    if (plainQuadProgram_) glDeleteProgram(plainQuadProgram_);
 }
 
 bool Gl::init(std::string& error) {
-    meshProgram_ = link(kMeshVertex, kMeshFragment, error);
-    quadProgram_ = meshProgram_ ? link(kQuadVertex, kQuadFragment, error) : 0;
-    if (!quadProgram_) return false;
-    uViewProjection_ = glGetUniformLocation(meshProgram_, "uViewProjection");
-    uTowards_ = glGetUniformLocation(meshProgram_, "uTowardsLight");
-    uLightColor_ = glGetUniformLocation(meshProgram_, "uLightColor");
-    uAmbient_ = glGetUniformLocation(meshProgram_, "uAmbient");
+    for (GLuint& p : meshPrograms_) {
+        p = link(kMeshVertex, &p == &meshPrograms_[0] ? kPlainFragment : kPatternFragment, error);
+        if (!p) return false;
+    }
+    quadProgram_ = link(kQuadVertex, kQuadFragment, error);
+    plainQuadProgram_ = quadProgram_ ? link(kQuadVertex, kPlainQuadFragment, error) : 0;
+    if (!plainQuadProgram_) return false;
+    uPlainScreen_ = glGetUniformLocation(plainQuadProgram_, "uScreen");
     glGenBuffers(1, &instanceVbo_);
     uScreen_ = glGetUniformLocation(quadProgram_, "uScreen");
     uTex_ = glGetUniformLocation(quadProgram_, "uTex");
@@ -179,7 +195,15 @@ bool Gl::init(std::string& error) {
     return true;
 }
 
-Gl::Mesh Gl::build(const std::vector<MeshVertex>& vertices) {
+Gl::Mesh Gl::build(std::vector<MeshVertex> vertices, bool closed) {
+    // Closed meshes turn every triangle counter-clockwise seen from outside, so back faces can be culled.
+    if (closed)
+        for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+            const glm::vec3 face = glm::cross(vertices[i + 1].position - vertices[i].position,
+                                              vertices[i + 2].position - vertices[i].position);
+            if (glm::dot(face, vertices[i].normal + vertices[i + 1].normal + vertices[i + 2].normal) < 0.0f)
+                std::swap(vertices[i + 1], vertices[i + 2]);
+        }
     // Shared corners are shaded once: the vertex stage is what a software rasteriser pays most for.
     std::vector<MeshVertex> unique;
     std::vector<GLuint> indices;
@@ -205,13 +229,14 @@ Gl::Mesh Gl::build(const std::vector<MeshVertex>& vertices) {
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
     m.count = static_cast<GLsizei>(indices.size());
+    m.closed = closed;
     return m;
 }
 
 const Gl::Mesh& Gl::mesh(platform::MeshKind kind) {
     const int key = static_cast<int>(kind);
     auto it = meshes_.find(key);
-    if (it == meshes_.end()) it = meshes_.emplace(key, build(primitiveMesh(kind))).first;
+    if (it == meshes_.end()) it = meshes_.emplace(key, build(primitiveMesh(kind), kind != platform::MeshKind::Plane && kind != platform::MeshKind::Quad)).first;
     return it->second;
 }
 
@@ -219,16 +244,19 @@ const Gl::Mesh& Gl::capsule(float radius, float height) {
     const std::pair<int, int> key{static_cast<int>(std::lround(radius * 1000.0f)),
                                   static_cast<int>(std::lround(height * 1000.0f))};
     auto it = capsules_.find(key);
-    if (it == capsules_.end()) it = capsules_.emplace(key, build(capsuleMesh(radius, height))).first;
+    if (it == capsules_.end()) it = capsules_.emplace(key, build(capsuleMesh(radius, height), true)).first;
     return it->second;
 }
 
 void Gl::begin3D(const glm::mat4& viewProjection, const Lighting& lighting) {
-    glUseProgram(meshProgram_);
-    glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(uTowards_, 1, glm::value_ptr(lighting.towardsLight));
-    glUniform3fv(uLightColor_, 1, glm::value_ptr(lighting.color));
-    glUniform3fv(uAmbient_, 1, glm::value_ptr(lighting.ambient));
+    for (const GLuint p : meshPrograms_) {
+        glUseProgram(p);
+        glUniformMatrix4fv(glGetUniformLocation(p, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(glGetUniformLocation(p, "uTowardsLight"), 1, glm::value_ptr(lighting.towardsLight));
+        glUniform3fv(glGetUniformLocation(p, "uLightColor"), 1, glm::value_ptr(lighting.color));
+        glUniform3fv(glGetUniformLocation(p, "uAmbient"), 1, glm::value_ptr(lighting.ambient));
+    }
+    meshProgram_ = meshPrograms_[1];
 }
 
 
@@ -247,6 +275,9 @@ void Gl::draw(const Mesh& mesh, const glm::mat4& model, const Surface& s) { draw
 
 void Gl::draw(const Mesh& mesh, const std::vector<Instance>& instances) {
     if (instances.empty()) return;
+    const GLuint program = meshPrograms_[instances.front().flags.y > 0.5f ? 1 : 0];
+    if (program != meshProgram_) glUseProgram(program);
+    meshProgram_ = program;
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
@@ -279,9 +310,12 @@ void Gl::drawTriangles(const std::vector<MeshVertex>& vertices, const Surface& s
 
 void Gl::begin2D(int width, int height) {
     flush2D();
+    glUseProgram(plainQuadProgram_);
+    glUniform2f(uPlainScreen_, static_cast<float>(width), static_cast<float>(height));
     glUseProgram(quadProgram_);
     glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
     glUniform1i(uTex_, 0);
+    program2D_ = quadProgram_;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -313,8 +347,13 @@ void Gl::flush2D() {
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(float)), batch_.data(), GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    const GLuint program = batchTexture_ == white_ ? plainQuadProgram_ : quadProgram_;
+    if (program != program2D_) glUseProgram(program);
+    program2D_ = program;
+    if (program == quadProgram_) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    }
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size() / 8));
     batch_.clear();
 }

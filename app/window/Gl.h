@@ -1,5 +1,5 @@
 #pragma once
-// The OpenGL 3.3 core side of the window: two programs (lit meshes, screen quads), the primitive
+// The OpenGL 3.3 core side of the window: programs for lit meshes (plain, patterned) and screen quads (sampled, plain), the primitive
 // meshes in buffers, textures from RGBA pixels and a batch of screen-space quads.
 #include <array>
 #include <map>
@@ -36,6 +36,7 @@ public:
         GLuint vbo = 0;
         GLuint ibo = 0;  // none: the vertices are the triangles
         GLsizei count = 0;
+        bool closed = false;  // its triangles turn counter-clockwise seen from outside
     };
 
     Gl() = default;
@@ -82,11 +83,15 @@ public:
     void release(GLuint texture);
 
 private:
-    Mesh build(const std::vector<MeshVertex>& vertices);
+    Mesh build(std::vector<MeshVertex> vertices, bool closed);
 
-    GLuint meshProgram_ = 0;
+    std::array<GLuint, 2> meshPrograms_{};  // plain, patterned
+    GLuint meshProgram_ = 0;                 // the one in use
     GLuint quadProgram_ = 0;
-    GLint uViewProjection_ = -1, uTowards_ = -1, uLightColor_ = -1, uAmbient_ = -1, uScreen_ = -1, uTex_ = -1;
+    GLuint plainQuadProgram_ = 0;
+    GLuint program2D_ = 0;
+    GLint uPlainScreen_ = -1;
+    GLint uScreen_ = -1, uTex_ = -1;
     GLuint instanceVbo_ = 0;
     std::map<int, Mesh> meshes_;
     std::map<std::pair<int, int>, Mesh> capsules_;  // by radius and height in millimetres

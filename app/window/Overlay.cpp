@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
+#include "SpriteCut.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
@@ -56,6 +58,14 @@ void textAt(Gl& gl, const TextBlock& b, float x, float top, const glm::vec4& tin
     const float bottom = top - static_cast<float>(b.height);
     gl.quad({glm::vec2(x, bottom), {x + b.width, bottom}, {x + b.width, top}, {x, top}},
             {glm::vec2(0, 1), {1, 1}, {1, 0}, {0, 0}}, b.texture, tint);
+}
+
+// Sprites covering fewer screen pixels draw as one quad: cutting them saves less than the calls cost.
+constexpr float kCutArea = 128.0f * 128.0f;
+
+float area(const std::array<glm::vec2, 4>& c) {
+    const glm::vec2 a = c[1] - c[0], b = c[3] - c[0];
+    return std::abs(a.x * b.y - a.y * b.x);
 }
 
 }  // namespace
@@ -115,9 +125,38 @@ void Overlay::draw(int width, int height) {
                     continue;
                 }
                 const float pw = static_cast<float>(px->page->width), ph = static_cast<float>(px->page->height);
-                const float u0 = static_cast<float>(px->x) / pw, u1 = static_cast<float>(px->x + px->width) / pw;
-                const float v0 = static_cast<float>(px->y) / ph, v1 = static_cast<float>(px->y + px->height) / ph;
-                gl_.quad(corners, {glm::vec2(u0, v1), {u1, v1}, {u1, v0}, {u0, v0}}, page(px->pageName, *px->page), tint);
+                const GLuint texture = page(px->pageName, *px->page);
+                // Texels (from the sprite's top left) to page uv and to the screen.
+                auto uvAt = [&](int tx, int ty) {
+                    return glm::vec2(static_cast<float>(px->x + tx) / pw, static_cast<float>(px->y + ty) / ph);
+                };
+                auto at = [&](int tx, int ty) {
+                    const float s = static_cast<float>(tx) / static_cast<float>(px->width);
+                    const float t = static_cast<float>(ty) / static_cast<float>(px->height);
+                    return glm::mix(glm::mix(corners[3], corners[2], s), glm::mix(corners[0], corners[1], s), t);
+                };
+                if (area(corners) < kCutArea) {
+                    const int w = px->width, h = px->height;
+                    gl_.quad(corners, {uvAt(0, h), uvAt(w, h), uvAt(w, 0), uvAt(0, 0)}, texture, tint);
+                    continue;
+                }
+                const auto key = std::make_tuple(px->page.get(), px->x, px->y, px->width, px->height);
+                Cut& cut = cuts_[key];
+                if (cut.page.expired()) {
+                    cut.page = px->page;
+                    cut.pieces = cutSprite(*px->page, px->x, px->y, px->width, px->height);
+                }
+                // The pieces do not overlap, so the sampled ones go first in one batch, then the plain ones.
+                for (const bool sampled : {true, false})
+                    for (const SpritePiece& p : cut.pieces) {
+                        if (p.sampled != sampled) continue;
+                        const std::array<glm::vec2, 4> c{at(p.x0, p.y1), at(p.x1, p.y1), at(p.x1, p.y0), at(p.x0, p.y0)};
+                        if (sampled)
+                            gl_.quad(c, {uvAt(p.x0, p.y1), uvAt(p.x1, p.y1), uvAt(p.x1, p.y0), uvAt(p.x0, p.y0)}, texture,
+                                     tint);
+                        else
+                            gl_.quad(c, {glm::vec2(0, 1), {1, 1}, {1, 0}, {0, 0}}, gl_.white(), p.color * tint);
+                    }
                 continue;
             }
             if (const auto* label = dynamic_cast<const Label*>(w)) {

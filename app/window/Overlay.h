@@ -3,10 +3,15 @@
 // on-screen stick among them), each UI root's widgets in depth order (sprites from their atlas
 // pages, labels, sliders), then the immediate-mode GUI record of the frame.
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "Gl.h"
+#include "SpriteCut.h"
 #include "Text.h"
+#include "platform/device/Png.h"
 
 namespace app::window {
 
@@ -26,6 +31,11 @@ private:
     Text& text_;
     std::map<std::string, GLuint> pages_;
     std::map<std::string, const platform::RgbaImage*> pageImages_;
+    struct Cut {
+        std::weak_ptr<const platform::RgbaImage> page;  // expired: a page read again, cut anew
+        std::vector<SpritePiece> pieces;
+    };
+    std::map<std::tuple<const platform::RgbaImage*, int, int, int, int>, Cut> cuts_;
 };
 
 }  // namespace app::window

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -353,14 +354,48 @@ void drawScene(Gl& gl, int width, int height) {
         if (it.mesh) gl.draw(*it.mesh, it.model, it.surface);
         else gl.drawTriangles(it.triangles, it.surface);
     };
-    // Opaque meshes grouped by mesh, each group in one call.
-    std::map<const Gl::Mesh*, std::vector<Gl::Instance>> groups;
+    // Opaque meshes grouped by mesh, pattern and handedness, each group in one call. Nearest groups
+    // go first and each front to back, so that hidden fragments fail the depth test before they are
+    // shaded; closed meshes show only their outer faces.
+    struct Group {
+        float nearest = 0.0f;
+        std::vector<const Item*> items;
+    };
+    std::map<std::tuple<const Gl::Mesh*, bool, int>, Group> groups;
     for (const Item& it : items) {
         if (it.kind != ShaderKind::Opaque || it.surface.color.a < 1.0f) continue;
-        if (it.mesh) groups[it.mesh].push_back(Gl::instance(it.model, it.surface));
-        else drawItem(it);
+        if (!it.mesh) {
+            drawItem(it);
+            continue;
+        }
+        const float det = glm::determinant(glm::mat3(it.model));
+        const int facing = !it.mesh->closed || det == 0.0f ? 0 : det > 0.0f ? 1 : -1;
+        Group& g = groups[{it.mesh, it.surface.textured, facing}];
+        g.nearest = g.items.empty() ? it.depth : std::min(g.nearest, it.depth);
+        g.items.push_back(&it);
     }
-    for (const auto& [mesh, instances] : groups) gl.draw(*mesh, instances);
+    std::vector<std::pair<const std::tuple<const Gl::Mesh*, bool, int>*, Group*>> order;
+    for (auto& [key, g] : groups) {
+        std::stable_sort(g.items.begin(), g.items.end(), [](const Item* a, const Item* b) { return a->depth < b->depth; });
+        order.emplace_back(&key, &g);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second->nearest < b.second->nearest; });
+    std::vector<Gl::Instance> instances;
+    for (const auto& [key, g] : order) {
+        const int facing = std::get<2>(*key);
+        if (facing == 0) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            // The view mirrors z, so an outer face turns clockwise on the screen unless the model mirrors too.
+            glEnable(GL_CULL_FACE);
+            glFrontFace(facing > 0 ? GL_CW : GL_CCW);
+        }
+        instances.clear();
+        for (const Item* it : g->items) instances.push_back(Gl::instance(it->model, it->surface));
+        gl.draw(*std::get<0>(*key), instances);
+    }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     // Blended surfaces back to front, without writing depth.
     std::vector<const Item*> blended;
     for (const Item& it : items)

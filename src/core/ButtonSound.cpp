@@ -27,8 +27,10 @@ void load(const std::string& name, platform::Ref<platform::Asset>& clip, bool& l
 void ButtonSound::fields(platform::Fields& f) {
     Base::fields(f);
     f("hoverAudioName", hoverAudioName);
+    f.mustName("hoverAudioName", hoverAudioName, platform::Fields::Named::Clip);
     f("hoverAudioVolume", hoverAudioVolume);
     f("clickAudioName", clickAudioName);
+    f.mustName("clickAudioName", clickAudioName, platform::Fields::Named::Clip);
     f("clickAudioVolume", clickAudioVolume);
 }
 

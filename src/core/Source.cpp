@@ -18,6 +18,7 @@ using platform::LogLevel;
 void Source::fields(platform::Fields& f) {
     Base::fields(f);
     f("name", clipName);
+    f.mustName("name", clipName, platform::Fields::Named::Clip);
     f("volume", volume);
     f("playOnAwake", playOnAwake);
     f("loop", loop);

@@ -37,6 +37,7 @@ constexpr const char* kGrayFrame = "grayFrame";
 void EnterLevelScript::fields(platform::Fields& f) {
     Base::fields(f);
     f("levelName", levelName);
+    f.mustName("levelName", levelName, platform::Fields::Named::Scene);
     f("Lock", Lock);
     f("introduce", introduce);
     f("levelImage", levelImage);

@@ -232,6 +232,9 @@ public:
                     throw LoadError(file_, p.objectPath, std::string(p.component->className()) + "." + it.key(),
                                     fmt::format("the value nests deeper than {} levels", kMaxFieldDepth));
             auto f = Fields::loader(*p.data, resolver);
+            f.setNameCheck([this](Fields::Named kind, const std::string& name, const std::string& qualifier) {
+                return content_.nameError(kind, name, qualifier);
+            });
             try {
                 p.component->fields(f);
             } catch (const LoadError& e) {
@@ -451,6 +454,31 @@ json Content::parseJson(std::string_view text, const std::string& file) {
     }
     checkDocumentDepth(j, file);
     return j;
+}
+
+namespace {
+std::map<Fields::Named, Content::NameList>& nameLists() {
+    static std::map<Fields::Named, Content::NameList> lists;
+    return lists;
+}
+}  // namespace
+
+void Content::addNameList(Fields::Named kind, NameList list) { nameLists()[kind] = std::move(list); }
+
+std::string Content::nameError(Fields::Named kind, const std::string& name, const std::string& qualifier) const {
+    if (folder_.empty()) return "";
+    if (kind == Fields::Named::Scene)
+        return hasScene(name) ? "" : "no scene " + platform::quoted(name) + " in project.json";
+    auto [it, fresh] = names_.try_emplace({kind, qualifier});
+    if (fresh) {
+        const auto list = nameLists().find(kind);
+        if (list != nameLists().end()) it->second = list->second(folder_, qualifier);
+    }
+    if (!it->second || std::find(it->second->begin(), it->second->end(), name) != it->second->end()) return "";
+    if (kind == Fields::Named::Sprite)
+        return "no sprite " + platform::quoted(name) + " in atlas " + platform::quoted(qualifier) + " (atlases/" +
+               platform::clipped(qualifier) + ".json)";
+    return "no audio clip " + platform::quoted(name) + " (audio/" + platform::clipped(name) + ".wav)";
 }
 
 bool Content::hasScene(const std::string& name) const {

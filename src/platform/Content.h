@@ -66,6 +66,16 @@ public:
     // Builds every registered scene once and throws the first error.
     void validateScenes() const;
 
+    // What a content folder holds of a kind of name (the atlases' sprites, the audio clips): the
+    // names under `qualifier` (a sprite's atlas), none when the folder cannot tell. The services
+    // register theirs; scenes are the project's own.
+    using NameList = std::function<std::optional<std::vector<std::string>>(const std::string& folder,
+                                                                            const std::string& qualifier)>;
+    static void addNameList(Fields::Named kind, NameList list);
+    // What is wrong with a name that scene data gives (empty when this content holds it). Only
+    // content read from a folder answers; content given in code holds every name.
+    std::string nameError(Fields::Named kind, const std::string& name, const std::string& qualifier) const;
+
     // Scene data for one object tree (the dump of the fields visit).
     nlohmann::json dump(const GameObject& root) const;
 
@@ -84,6 +94,8 @@ private:
     std::array<std::string, 32> layers_;
     std::vector<std::string> tags_;
     std::map<std::string, std::unique_ptr<GameObject>> templates_;
+    // The registered lists' answers, read once per kind and qualifier.
+    mutable std::map<std::pair<Fields::Named, std::string>, std::optional<std::vector<std::string>>> names_;
 };
 
 }  // namespace platform

@@ -37,6 +37,14 @@ void Fields::fail(const std::string& message) const {
     throw LoadError("", "", fieldPath(), message);
 }
 
+void Fields::mustName(const char* name, const std::string& value, Named kind, const std::string& qualifier) {
+    if (mode_ != Mode::Load || !nameCheck_ || value.empty() || !member(name)) return;
+    pushField(name);
+    const std::string error = nameCheck_(kind, value, qualifier);
+    if (!error.empty()) fail(error);
+    popField();
+}
+
 namespace {
 float asFloat(const json& j, const Fields& f) {
     if (!j.is_number()) f.fail("expected a number");

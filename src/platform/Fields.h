@@ -91,6 +91,16 @@ public:
 
     Mode mode() const { return mode_; }
 
+    // What a text field can name outside its scene: a sprite of an atlas, an audio clip, a scene.
+    enum class Named { Sprite, Clip, Scene };
+    // Answers what is wrong with a name (`qualifier`: a sprite's atlas), empty when it is known.
+    using NameCheck = std::function<std::string(Named kind, const std::string& name, const std::string& qualifier)>;
+    // Set by the loader of content that can tell which names it holds.
+    void setNameCheck(NameCheck check) { nameCheck_ = std::move(check); }
+    // After loading the text field `name`: the load fails when the content lacks what it names.
+    // An empty or absent value names nothing.
+    void mustName(const char* name, const std::string& value, Named kind, const std::string& qualifier = "");
+
     template <typename T>
     void operator()(const char* name, T& value) {
         switch (mode_) {
@@ -275,6 +285,7 @@ private:
     static Component* componentAt(GameObject* o, int index);
 
     Mode mode_;
+    NameCheck nameCheck_;
     const nlohmann::json* in_ = nullptr;
     nlohmann::json* out_ = nullptr;
     std::vector<std::any>* values_ = nullptr;

@@ -1,9 +1,10 @@
-// The shipped demo content, run in the test world (frames of 0.25 s).
+// The engine demo (a test fixture beside the shipped content), run in the test world (frames of 0.25 s).
 #include <gtest/gtest.h>
 
 #include "../../app/Demo.h"
 #include "../../app/Game.h"
 #include "platform/Prefs.h"
+#include "support/FixtureContent.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -28,7 +29,7 @@ std::vector<std::string> infoLines(const LogCapture& log) {
 TEST(Demo, SpawnsClonesThatLeaveAndCountsRunsInPrefs) {
     testing_support::TestWorld w;
     app::registerAllTypes();
-    auto content = Content::loadFolder(SHOOTER_CONTENT_DIR);
+    auto content = Content::loadFolder(testing_support::fixtureContentDir());
     ASSERT_NO_THROW(content->validateScenes());
     ASSERT_TRUE(content->hasScene("Demo"));
     w.world().setContent(content);

@@ -16,6 +16,7 @@
 
 #include "GameExeFixture.h"
 #include "GameProcess.h"
+#include "support/FixtureContent.h"
 #include "support/StoreLock.h"
 #include "support/Subprocess.h"
 
@@ -35,6 +36,8 @@ protected:
         for (const auto& a : args) cmd += " " + quoted(a);
         return testing_support::runCommand(cmd, dir_ / "stderr.txt");
     }
+    // The shipped content with the test fixtures: the engine demo and the small levels.
+    static std::string fixtures() { return testing_support::fixtureContentDir(); }
 
     // Runs SQL on a file through a connection of its own, as another program would.
     static Result sqlite(const fs::path& file, const char* statements) {
@@ -50,10 +53,10 @@ protected:
 
 }  // namespace
 
-TEST_F(GameExe, RunsTheShippedContentAndSavesPrefsAcrossRuns) {
+TEST_F(GameExe, RunsTheEngineDemoAndSavesPrefsAcrossRuns) {
     const std::string prefs = (dir_ / "prefs.sqlite").string();
-    // The engine demo is a scene of the shipped content beside the game's own start scene.
-    const Result first = run({"--scene", "Demo", "--frames", "60", "--prefs", prefs});
+    // The engine demo, a test fixture beside the shipped content.
+    const Result first = run({"--content", fixtures(), "--scene", "Demo", "--frames", "60", "--prefs", prefs});
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.err, "") << "no warnings or errors on the shipped content";
     for (const char* line : {"Demo run 1 (saved as \"demo.runs\")\n", "Spawned DemoClone(Clone) #1 at 0 s\n"})
@@ -64,7 +67,7 @@ TEST_F(GameExe, RunsTheShippedContentAndSavesPrefsAcrossRuns) {
     EXPECT_EQ(dump.status, 0) << dump.err;
     EXPECT_EQ(dump.out, "demo.runs\tint\t1\n");
 
-    const Result second = run({"--scene", "Demo", "--frames", "5", "--prefs", prefs});
+    const Result second = run({"--content", fixtures(), "--scene", "Demo", "--frames", "5", "--prefs", prefs});
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.out.find("Demo run 2 "), std::string::npos) << second.out;
     EXPECT_EQ(run({"prefs", prefs}).out, "demo.runs\tint\t2\n");
@@ -73,7 +76,7 @@ TEST_F(GameExe, RunsTheShippedContentAndSavesPrefsAcrossRuns) {
 TEST_F(GameExe, AScriptedQuitEndsTheRun) {
     const fs::path script = dir_ / "quit.txt";
     writeFile(script, "# leave early\nwait 10\nquit\n");
-    const Result r = run({"--scene", "Demo", "--script", script.string(), "--frames", "600", "--prefs",
+    const Result r = run({"--content", fixtures(), "--scene", "Demo", "--script", script.string(), "--frames", "600", "--prefs",
                           (dir_ / "p.sqlite").string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Demo quits after 11 frames\n"), std::string::npos) << r.out;
@@ -87,8 +90,8 @@ TEST_F(GameExe, TheThirdLevelPlaysItsLossRoadFromItsScript) {
         platform::Prefs::setString("init", "true");
         platform::Prefs::setInt("completeHowToPlay", 1);
     });
-    const std::string script = std::string(SHOOTER_CONTENT_DIR) + "/../scripts/levels/Level3.txt";
-    const Result r = run({"--scene", "Level3", "--script", script, "--frames", "3000", "--prefs", prefs});
+    const std::string script = testing_support::fixtureScript("Level3");
+    const Result r = run({"--content", fixtures(), "--scene", "Level3", "--script", script, "--frames", "3000", "--prefs", prefs});
     EXPECT_EQ(r.status, 0) << r.err;
     // Started straight in the level, the data store's scene never ran: both loss screens find no
     // high-score table.
@@ -214,11 +217,11 @@ TEST_F(GameExe, BadPathsExitTwoAndTouchNothing) {
 
 TEST_F(GameExe, AStoreStillLockedAfterTheWaitExitsTwoAndIsUntouched) {
     const fs::path prefs = dir_ / "p.sqlite";
-    ASSERT_EQ(run({"--scene", "Demo", "--frames", "2", "--prefs", prefs.string()}).status, 0);
+    ASSERT_EQ(run({"--content", fixtures(), "--scene", "Demo", "--frames", "2", "--prefs", prefs.string()}).status, 0);
     const std::string bytes = readFile(prefs);
     const pid_t holder = testing_support::holdStoreLock(prefs.string(), 30.0);
     ASSERT_GT(holder, 0);
-    const Result r = run({"--scene", "Demo", "--frames", "2", "--prefs", prefs.string()});
+    const Result r = run({"--content", fixtures(), "--scene", "Demo", "--frames", "2", "--prefs", prefs.string()});
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     EXPECT_EQ(r.status, 2);

@@ -11,6 +11,7 @@
 #include "../../app/Game.h"
 #include "../../app/Script.h"
 #include "ScriptedLevel.h"
+#include "support/FixtureContent.h"
 #include "combat/CloseSoldier.h"
 #include "combat/GunSoldier.h"
 #include "combat/Player.h"
@@ -47,13 +48,13 @@ struct Frame {
 class Level2RunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted_level::openContent(tw);
+        scripted_level::openContent(tw, testing_support::fixtureContentDir());
         scripted_level::writeFirstRunDefaults(tw);
         ASSERT_TRUE(tw.world().loadSceneNow("Level2"));
     }
 
     void play() {
-        scripted_level::play(tw, "Level2", [this] {
+        scripted_level::playScript(tw, testing_support::fixtureScript("Level2"), [this] {
             frames.push_back(sample());
             lastLabels = labels();
         });

@@ -13,6 +13,7 @@
 #include "../../app/Game.h"
 #include "../../app/Script.h"
 #include "ScriptedLevel.h"
+#include "support/FixtureContent.h"
 #include "combat/Bullet.h"
 #include "combat/GunSoldier.h"
 #include "combat/Player.h"
@@ -78,7 +79,7 @@ struct Frame {
 class Level3RunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted_level::openContent(tw);
+        scripted_level::openContent(tw, testing_support::fixtureContentDir());
         scripted_level::writeFirstRunDefaults(tw);
         // The menu walkthrough is done, so quitting takes the quit road itself.
         platform::Prefs::setInt("completeHowToPlay", 1);
@@ -89,7 +90,7 @@ protected:
     }
 
     void play() {
-        scripted_level::play(tw, "Level3", [this] {
+        scripted_level::playScript(tw, testing_support::fixtureScript("Level3"), [this] {
             frames.push_back(sample());
             // The labels as each showing of the loss screen last read.
             const bool wasShown = frames.size() > 1 && frames[frames.size() - 2].lossShown;

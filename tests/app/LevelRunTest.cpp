@@ -20,6 +20,7 @@
 #include "../../app/LevelTarget.h"
 #include "../../app/Script.h"
 #include "ScriptedLevel.h"
+#include "support/FixtureContent.h"
 #include "combat/Bullet.h"
 #include "combat/Player.h"
 #include "combat/ShooterGameCamera.h"
@@ -34,7 +35,7 @@ namespace {
 using platform::GameObject;
 using platform::LogLevel;
 
-const std::string kScript = scripted_level::scriptFile("Level1");
+const std::string kScript = testing_support::fixtureScript("Level1");
 
 // What one frame of the run looked like.
 struct Frame {
@@ -59,13 +60,13 @@ struct Frame {
 class LevelRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted_level::openContent(tw);
+        scripted_level::openContent(tw, testing_support::fixtureContentDir());
         ASSERT_TRUE(tw.world().loadSceneNow("Level1"));
     }
 
     // Steps 60 frames a second, as the game does, until the script's quit has run.
     void play() {
-        scripted_level::play(tw, "Level1", [this] { frames.push_back(sample()); });
+        scripted_level::playScript(tw, testing_support::fixtureScript("Level1"), [this] { frames.push_back(sample()); });
     }
 
     Frame sample() {
@@ -200,7 +201,7 @@ TEST(LevelRunGameTest, PrintsTheHitsAndTheFinalHealth) {
     const fs::path dir = fs::path(::testing::TempDir()) / ("level_run_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path err = dir / "stderr.txt";
-    const std::string cmd = quoted(SHOOTER_GAME_EXE) + " --scene Level1 --script " + quoted(kScript) + " --prefs " +
+    const std::string cmd = quoted(SHOOTER_GAME_EXE) + " --content " + quoted(testing_support::fixtureContentDir()) + " --scene Level1 --script " + quoted(kScript) + " --prefs " +
                             quoted((dir / "prefs.sqlite").string()) + " 2>" + quoted(err.string()) + " </dev/null";
     std::string out;
     FILE* pipe = ::popen(cmd.c_str(), "r");

@@ -24,11 +24,11 @@ inline std::string scriptFile(const std::string& level) {
     return std::string(SHOOTER_CONTENT_DIR) + "/../scripts/levels/" + level + ".txt";
 }
 
-// The game's types, the host's services and the shipped content.
-inline void openContent(testing_support::TestWorld& tw) {
+// The game's types, the host's services and the shipped content (or the folder given).
+inline void openContent(testing_support::TestWorld& tw, const std::string& folder = SHOOTER_CONTENT_DIR) {
     app::registerAllTypes();
     app::connectHostServices();
-    tw.world().setContent(platform::Content::loadFolder(SHOOTER_CONTENT_DIR));
+    tw.world().setContent(platform::Content::loadFolder(folder));
 }
 
 // The data store's scene writes the first-run defaults (purse, counters, high scores).

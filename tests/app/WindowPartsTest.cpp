@@ -1,13 +1,18 @@
 // The window's parts that need no display: primitive meshes, the audio mixer, key names, the
-// mapping of window events onto the engine's input.
+// mapping of window events onto the engine's input, the cutting of large sprites.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "../../app/window/Events.h"
 #include "../../app/window/KeyNames.h"
 #include "../../app/window/Meshes.h"
 #include "../../app/window/Mixer.h"
+#include "../../app/window/SpriteCut.h"
 #include "platform/input/Input.h"
 #include "support/TestWorld.h"
 
@@ -243,4 +248,102 @@ TEST(WindowEvents, FingersAreContactsOfTheirOwnAndKeysGoByName) {
     events.mouseButton(MouseButton::Left, true, 0, 0);
     w.step();
     EXPECT_EQ(platform::Input::touchCount(), 2) << "the mouse is another finger";
+}
+
+namespace {
+
+// A page of `w` by `h` texels, all `fill`.
+platform::RgbaImage page(int w, int h, std::array<std::uint8_t, 4> fill) {
+    platform::RgbaImage p;
+    p.width = w;
+    p.height = h;
+    for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), fill.begin(), fill.end());
+    return p;
+}
+
+void setTexel(platform::RgbaImage& p, int x, int y, std::array<std::uint8_t, 4> c) {
+    std::copy(c.begin(), c.end(), p.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * p.width + x) * 4);
+}
+
+// Which piece covers each texel of the sprite: -1 for none.
+std::vector<int> coverage(const std::vector<SpritePiece>& pieces, int w, int h) {
+    std::vector<int> owner(static_cast<std::size_t>(w * h), -1);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (int y = pieces[i].y0; y < pieces[i].y1; ++y)
+            for (int x = pieces[i].x0; x < pieces[i].x1; ++x) {
+                EXPECT_EQ(owner[static_cast<std::size_t>(y * w + x)], -1) << "pieces overlap at " << x << ", " << y;
+                owner[static_cast<std::size_t>(y * w + x)] = static_cast<int>(i);
+            }
+    return owner;
+}
+
+}  // namespace
+
+TEST(WindowSpriteCut, ASpriteOfOneColourIsOnePlainPiece) {
+    const auto p = page(100, 60, {200, 100, 50, 255});
+    const auto pieces = cutSprite(p, 0, 0, 100, 60);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_FALSE(pieces[0].sampled);
+    EXPECT_EQ(pieces[0].x1, 100);
+    EXPECT_EQ(pieces[0].y1, 60);
+    EXPECT_NEAR(pieces[0].color.r, 200.0f / 255.0f, 1e-6f);
+    EXPECT_NEAR(pieces[0].color.a, 1.0f, 1e-6f);
+}
+
+TEST(WindowSpriteCut, BlankTexelsAreLeftOutAndMixedOnesSampled) {
+    // A 64 by 64 sprite at (8, 4) on a larger page: blank but for one red texel and a grey square.
+    auto p = page(80, 80, {0, 0, 0, 0});
+    setTexel(p, 8 + 3, 4 + 3, {255, 0, 0, 255});
+    for (int y = 32; y < 64; ++y)
+        for (int x = 32; x < 64; ++x) setTexel(p, 8 + x, 4 + y, {90, 90, 90, 128});
+    // Texels outside the sprite do not count.
+    setTexel(p, 0, 0, {1, 2, 3, 255});
+    const auto pieces = cutSprite(p, 8, 4, 64, 64);
+    const auto owner = coverage(pieces, 64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int o = owner[static_cast<std::size_t>(y * 64 + x)];
+            const bool red = x == 3 && y == 3, grey = x >= 32 && y >= 32;
+            if (red) {
+                ASSERT_GE(o, 0);
+                EXPECT_TRUE(pieces[static_cast<std::size_t>(o)].sampled);
+            } else if (grey) {
+                ASSERT_GE(o, 0) << x << ", " << y;
+                EXPECT_FALSE(pieces[static_cast<std::size_t>(o)].sampled);
+                EXPECT_NEAR(pieces[static_cast<std::size_t>(o)].color.a, 128.0f / 255.0f, 1e-6f);
+            } else if (x >= 16 || y >= 16) {
+                EXPECT_EQ(o, -1) << "a blank cell drawn at " << x << ", " << y;
+            }
+        }
+    // The grey square's four cells join into one piece.
+    EXPECT_EQ(std::count_if(pieces.begin(), pieces.end(), [](const SpritePiece& s) { return !s.sampled; }), 1);
+}
+
+TEST(WindowSpriteCut, EveryVisibleTexelOfARoundedBoxIsCoveredOnce) {
+    // A box with a rim and transparent corners, of a size that is no multiple of the cells.
+    const int w = 150, h = 70;
+    auto p = page(w, h, {40, 160, 40, 255});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if ((x < 5 || x >= w - 5) && (y < 5 || y >= h - 5)) setTexel(p, x, y, {0, 0, 0, 0});
+            else if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) setTexel(p, x, y, {20, 90, 20, 255});
+        }
+    const auto pieces = cutSprite(p, 0, 0, w, h);
+    const auto owner = coverage(pieces, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* t = &p.rgba[static_cast<std::size_t>((y * w + x) * 4)];
+            const int o = owner[static_cast<std::size_t>(y * w + x)];
+            if (t[3] == 0) continue;
+            ASSERT_GE(o, 0) << x << ", " << y;
+            const SpritePiece& s = pieces[static_cast<std::size_t>(o)];
+            if (!s.sampled) {
+                EXPECT_EQ(glm::vec4(t[0], t[1], t[2], t[3]) / 255.0f, s.color) << x << ", " << y;
+            }
+        }
+    // Most of the box is drawn without sampling.
+    int plain = 0;
+    for (const SpritePiece& s : pieces)
+        if (!s.sampled) plain += (s.x1 - s.x0) * (s.y1 - s.y0);
+    EXPECT_GT(plain, w * h / 2);
 }

@@ -1,4 +1,4 @@
-// The `game` binary on the shipped content: the tracking answer starts the ad manager, and the C
+// The `game` binary on the shipped content with the test fixtures: the tracking answer starts the ad manager, and the C
 // key writes a screenshot into the per-user data folder.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "platform/device/Png.h"
+#include "support/FixtureContent.h"
 
 namespace fs = std::filesystem;
 
@@ -60,11 +61,11 @@ protected:
 }  // namespace
 
 TEST_F(GameRun, TheTrackingAnswerStartsTheAdManager) {
-    const Output early = game({"--scene", "Demo", "--frames", "1", "--prefs", prefs()});
+    const Output early = game({"--content", testing_support::fixtureContentDir(), "--scene", "Demo", "--frames", "1", "--prefs", prefs()});
     EXPECT_EQ(early.status, 0) << early.err;
     EXPECT_EQ(early.out.find("Mobile ads: initialised"), std::string::npos) << "the answer comes a frame after the ask";
 
-    const Output run = game({"--scene", "Demo", "--frames", "30", "--prefs", prefs()});
+    const Output run = game({"--content", testing_support::fixtureContentDir(), "--scene", "Demo", "--frames", "30", "--prefs", prefs()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "") << "the ads start without a warning on the shipped content";
     EXPECT_NE(run.out.find("Mobile ads: initialised\n"), std::string::npos) << run.out;
@@ -77,7 +78,8 @@ TEST_F(GameRun, TheTrackingAnswerStartsTheAdManager) {
 TEST_F(GameRun, TheCKeyWritesAScreenshotInALevel) {
     const fs::path script = dir_ / "shot.txt";
     std::ofstream(script) << "wait 30\nkey down C\nwait 1\nkey up C\nwait 5\nquit\n";
-    const Output run = game({"--scene", "Level1", "--prefs", prefs(), "--script", script.string()});
+    const Output run = game({"--content", testing_support::fixtureContentDir(), "--scene", "Level1", "--prefs", prefs(),
+                             "--script", script.string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
 

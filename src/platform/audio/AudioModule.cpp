@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/Content.h"
 #include "platform/Process.h"
@@ -69,7 +70,24 @@ void AudioBackend::onInput() {
         if (AudioSource* s = ref.get()) s->advance(dt);
 }
 
+namespace {
+// The clips of a content folder: every "audio/…/NAME.wav", named by its path under audio/ without
+// the extension, as scene data names them.
+std::optional<std::vector<std::string>> audioClips(const std::string& folder, const std::string& /*qualifier*/) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    const fs::path dir = fs::path(folder) / "audio";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return names;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".wav")
+            names.push_back(fs::relative(it->path(), dir, ec).replace_extension().generic_string());
+    return names;
+}
+}  // namespace
+
 void installAudio() {
+    Content::addNameList(Fields::Named::Clip, audioClips);
     ComponentRegistry::add<AudioSource>();
     ComponentRegistry::add<AudioListener>();
     World::get().addSubsystem(&AudioBackend::instance());

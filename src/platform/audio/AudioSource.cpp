@@ -21,6 +21,7 @@ void AudioSource::fields(Fields& f) {
     f("playOnAwake", playOnAwake);
     if (f.mode() == Fields::Mode::Load && !clipName_.empty() && !Resources::isValidPath("audio/" + clipName_))
         f.fail("clip \"" + clipName_ + "\" is not a relative resource name under audio/");
+    f.mustName("clip", clipName_, Fields::Named::Clip);
     if (f.mode() == Fields::Mode::CloneRead || f.mode() == Fields::Mode::CloneWrite) {
         ClipSlot slot{clip};
         f("clipAsset", slot);

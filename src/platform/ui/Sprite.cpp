@@ -58,6 +58,27 @@ bool Atlas::has(const std::string& atlas) {
     return state().tables.count(atlas) != 0;
 }
 
+namespace {
+// One atlas file's table; `problems` names what it skipped. None when the file is not an atlas.
+std::optional<Atlas::Table> readAtlasFile(const std::filesystem::path& file, std::vector<std::string>& problems) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("sprites") || !j["sprites"].is_object()) return std::nullopt;
+    Atlas::Table table;
+    for (auto it = j["sprites"].begin(); it != j["sprites"].end(); ++it) {
+        const auto& v = it.value();
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer()) {
+            problems.push_back("sprite \"" + it.key() + "\" needs [width, height]");
+            continue;
+        }
+        table[it.key()] = {v[0].get<int>(), v[1].get<int>()};
+    }
+    return table;
+}
+}  // namespace
+
 bool Atlas::loadFolder(const std::string& dir) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
@@ -67,28 +88,30 @@ bool Atlas::loadFolder(const std::string& dir) {
     std::sort(files.begin(), files.end());
     bool ok = !ec;
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-        if (j.is_discarded() || !j.is_object() || !j.contains("sprites") || !j["sprites"].is_object()) {
+        std::vector<std::string> problems;
+        auto table = readAtlasFile(file, problems);
+        if (!table) {
             Log::error("Atlas " + file.string() + ": expected {\"sprites\": {name: [width, height]}}");
             ok = false;
             continue;
         }
-        Table table;
-        for (auto it = j["sprites"].begin(); it != j["sprites"].end(); ++it) {
-            const auto& v = it.value();
-            if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer()) {
-                Log::error("Atlas " + file.string() + ": sprite \"" + it.key() + "\" needs [width, height]");
-                ok = false;
-                continue;
-            }
-            table[it.key()] = {v[0].get<int>(), v[1].get<int>()};
-        }
-        state().tables[file.stem().string()] = std::move(table);
+        for (const auto& p : problems) Log::error("Atlas " + file.string() + ": " + p);
+        ok = ok && problems.empty();
+        state().tables[file.stem().string()] = std::move(*table);
     }
     return ok;
+}
+
+std::optional<std::vector<std::string>> Atlas::spriteNames(const std::string& folder, const std::string& atlas) {
+    const auto file = std::filesystem::path(folder) / "atlases" / (atlas + ".json");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::vector<std::string>{};
+    std::vector<std::string> problems;
+    const auto table = readAtlasFile(file, problems);
+    if (!table) return std::nullopt;
+    std::vector<std::string> names;
+    for (const auto& [name, size] : *table) names.push_back(name);
+    return names;
 }
 
 void Atlas::clear() { state() = AtlasState{}; }
@@ -97,6 +120,7 @@ void Sprite::fields(Fields& f) {
     Base::fields(f);
     f("atlas", atlas);
     f("spriteName", spriteName_);
+    f.mustName("spriteName", spriteName_, Fields::Named::Sprite, atlas);
 }
 
 void Sprite::setSpriteName(const std::string& name) {

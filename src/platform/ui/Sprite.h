@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -23,6 +24,9 @@ public:
     static bool has(const std::string& atlas);
     // Reads every "*.json" of a folder; answers false (with an error log) on bad data.
     static bool loadFolder(const std::string& dir);
+    // The sprites a content folder's atlas file holds (none when there is no such file); nothing
+    // when the file is not an atlas, which its reader reports when the game reads it.
+    static std::optional<std::vector<std::string>> spriteNames(const std::string& folder, const std::string& atlas);
     static void clear();
 };
 

@@ -55,6 +55,7 @@ void installUi() {
         Atlas::clear();
         UiScreen::clear();
     });
+    Content::addNameList(Fields::Named::Sprite, Atlas::spriteNames);
     World::get().addSubsystem(&subsystem());
 }
 
