@@ -108,7 +108,10 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 GLuint link(const char* vertex, const char* fragment, std::string& error) {
     const GLuint v = compile(GL_VERTEX_SHADER, vertex, error);
     const GLuint f = v ? compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
-    if (!v || !f) return 0;
+    if (!f) {
+        if (v) glDeleteShader(v);
+        return 0;
+    }
     const GLuint p = glCreateProgram();
     glAttachShader(p, v);
     glAttachShader(p, f);
